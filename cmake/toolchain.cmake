@@ -1,0 +1,38 @@
+# How everything in the project is compiled and linked, and where it goes.
+
+include(CheckLinkerFlag)
+include(GNUInstallDirs)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# The build tree is laid out like an installation, so that programs find the resources in the same way in both.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# Records are filled by designated initialisers that name only what differs from the default.
+add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers)
+
+# Without contraction the same input gives the same ids on every processor and under every preset.
+add_compile_options(-ffp-contract=off)
+add_compile_options(-fno-semantic-interposition -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+if(KYT_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(KYT_CCACHE ccache)
+if(KYT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${KYT_CCACHE})
+endif()
+
+check_linker_flag(CXX -fuse-ld=mold KYT_HAS_MOLD)
+if(KYT_HAS_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

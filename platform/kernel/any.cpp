@@ -1,0 +1,85 @@
+#include "platform/kernel/any.h"
+
+#include "platform/kernel/stringutility.h"
+
+#include <cmath>
+
+namespace NVK {
+namespace {
+
+template <class Target, class Source>
+std::optional<Target> numberAs(Source value) {
+    if constexpr (std::integral<Target> && std::floating_point<Source>) {
+        const double whole = std::trunc(static_cast<double>(value));
+        const double end = std::ldexp(1.0, std::numeric_limits<Target>::digits);
+        const bool fits = whole >= static_cast<double>(std::numeric_limits<Target>::min()) && whole < end;
+        return fits ? std::optional(static_cast<Target>(whole)) : std::nullopt;
+    } else {
+        return static_cast<Target>(value);
+    }
+}
+
+template <class Target, class... Sources>
+std::optional<Target> heldNumberAs(const NVKAny_24_8& any) {
+    std::optional<Target> number;
+    const auto take = [&](const auto* held) {
+        if (held)
+            number = numberAs<Target>(*held);
+    };
+    (take(any.get<Sources>()), ...);
+    return number;
+}
+
+template <class Target>
+std::optional<Target> toNumber(const NVKAny_24_8& any) {
+    return heldNumberAs<Target, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double>(any);
+}
+
+std::optional<std::string> toText(const NVKAny_24_8& any) {
+    if (const auto* narrow = any.get<std::string>())
+        return *narrow;
+    if (const auto* wide = any.get<UnicodeString>())
+        return stringFromUString(*wide);
+    return std::nullopt;
+}
+
+} // namespace
+
+void NVKAny_24_8::convert(std::optional<std::int32_t>& out) const {
+    const auto text = toText(*this);
+    out = text ? stringToInt32(*text) : toNumber<std::int32_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::uint32_t>& out) const {
+    out = toNumber<std::uint32_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::int64_t>& out) const {
+    const auto text = toText(*this);
+    out = text ? stringToInt64(*text) : toNumber<std::int64_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::uint64_t>& out) const {
+    out = toNumber<std::uint64_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<float>& out) const {
+    const auto text = toText(*this);
+    out = text ? stringToReal32(*text) : toNumber<float>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<double>& out) const {
+    const auto text = toText(*this);
+    out = text ? stringToReal64(*text) : toNumber<double>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::string>& out) const {
+    out = toText(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<UnicodeString>& out) const {
+    if (const auto text = toText(*this))
+        out = ustringFromString(*text);
+}
+
+} // namespace NVK

@@ -1,0 +1,72 @@
+#include "platform/kernel/frameworkexceptions.h"
+#include "tests/support/testing.h"
+
+#include <cmath>
+
+namespace kyt {
+namespace {
+
+enum class Colour { Red, Green };
+
+TEST(TypedValue, ConvertsToAnIntegerOnlyWhatIsOne) {
+    NVKAny_24_8 nested;
+    nested.setData(NVKAny_24_8(7U));
+    const std::pair<NVKAny_24_8, std::optional<int>> cases[] = {
+        {NVKAny_24_8(-2.9), -2},
+        {NVKAny_24_8(5LL), 5},
+        {NVKAny_24_8(" +12 "), 12},
+        {NVKAny_24_8(u"13"), 13},
+        {nested, 7},
+        {NVKAny_24_8(Colour::Green), 1},
+        {NVKAny_24_8(2147483648.0), {}},
+        {NVKAny_24_8(NAN), {}},
+        {NVKAny_24_8("12x"), {}},
+        {NVKAny_24_8(true), {}},
+        {NVKAny_24_8(), {}},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(value.convertTo<int>(), expected);
+}
+
+TEST(TypedValue, ConvertsTextsEnumerationsAndSequences) {
+    EXPECT_EQ(NVKAny_24_8("größe").convertTo<UnicodeString>(), UnicodeString(u"größe"));
+    EXPECT_EQ(NVKAny_24_8(1).convertTo<Colour>(), Colour::Green);
+    EXPECT_EQ(NVKAny_24_8(1).convertTo<bool>(), std::nullopt);
+    EXPECT_EQ(NVKAny_24_8(1).convertTo<std::string>(), std::nullopt);
+
+    using Reals = NVKSequence<double>;
+    EXPECT_EQ(NVKAny_24_8(NVKSequence<std::string>{"1.5", "2"}).convertTo<Reals>(), (Reals{1.5, 2.0}));
+    EXPECT_EQ(NVKAny_24_8(NVKSequence<std::string>{"1.5", "two"}).convertTo<Reals>(), std::nullopt);
+}
+
+TEST(Result, ACopyKeepsItsOwnParameters) {
+    NVKResult_24_8 first = NVKResult_24_8(5, 2, 5).addParam("text");
+    NVKResult_24_8 second = first;
+    second.addParam(3);
+    EXPECT_EQ(testing::PrintToString(first), "result 5 \"text\"");
+    EXPECT_EQ(testing::PrintToString(second), "result 5 \"text\" 3");
+    EXPECT_EQ(second.getMessageDomain(), 2);
+
+    first = 0;
+    EXPECT_OK(first);
+    EXPECT_THAT(first.getParams(), IsEmpty());
+}
+
+TEST(Exception, IsCreatedByNameAndThrownAsItsOwnClass) {
+    const Application application;
+    EXPECT_EQ(NVKException_24::create("NVK.Unknown"), nullptr);
+
+    using Util::SystemUtils::FileNoAccessException;
+    auto* created = dynamic_cast<FileNoAccessException*>(NVKException_24::create(FileNoAccessException::typeName));
+    ASSERT_NE(created, nullptr);
+    created->payload = u"a.xml";
+    const std::unique_ptr<NVKUserException_24> clone(created->clone());
+
+    // The created one is heap-owned and goes with the throw; the clone stays the caller's.
+    for (NVKException_24* exception : std::initializer_list<NVKException_24*>{created, clone.get()})
+        EXPECT_THAT([&] { exception->throwit("test"); },
+                    testing::Throws<FileNoAccessException>(testing::Field(&FileNoAccessException::payload, u"a.xml")));
+}
+
+} // namespace
+} // namespace kyt
