@@ -70,10 +70,10 @@ struct HRLNurbsFaceDetail {
 
 /// The layer's own codes for records that it refuses.
 namespace FacetError {
-inline constexpr std::int32_t invalidMesh = 29001;      ///< An unknown or repeated node or element id.
-inline constexpr std::int32_t invalidTopology = 29002;  ///< A repeated id, or a link that dangles or is not mutual.
+inline constexpr std::int32_t invalidMesh = 29001;       ///< An unknown or repeated node or element id.
+inline constexpr std::int32_t invalidTopology = 29002;   ///< A repeated id, or a link that dangles or is not mutual.
 inline constexpr std::int32_t overlappingFacets = 29008; ///< Two facets on the same nodes, or one in two faces.
-inline constexpr std::int32_t edgeOffItsFace = 29013;   ///< An edge that doesn't run along its face's facets.
+inline constexpr std::int32_t edgeOffItsFace = 29013;    ///< An edge that doesn't run along its face's facets.
 } // namespace FacetError
 
 } // namespace kyt::lumo::hrl
