@@ -11,20 +11,33 @@ using Matrix = MatrixHelper::Matrix;
 using rotations::xAxis;
 using rotations::zAxis;
 
+/// Makes `b` the product `b`·`a`.
+void product(const Matrix& a, Matrix& b) {
+    b = MatrixHelper::matrixX(b, a);
+}
+
 /// The unit direction into which `m` carries `direction`.
 Vector3D transformVector(const Vector3D& direction, const Matrix& m) {
     return Vector3D(MatrixHelper::rotate(m, direction.components())).unit();
 }
 
-Matrix rotate(const Vector3D& unitAxis, double angle) {
-    return toSequence(rotations::aboutAxis(angle, unitAxis.components()));
+/// The turn about the line through `point`.
+Matrix rotate(const NVKDouble3DPoint& point, const Vector3D& axis, double angle) {
+    Matrix m = MatrixHelper::matrixFromLocation(point);
+    product(toSequence(rotations::aboutAxis(angle, axis.components() / axis.mod())), m);
+    product(MatrixHelper::matrixFromLocation(-point), m);
+    return m;
 }
 
 /// Each turn is about an axis as the earlier turns have left it.
 Matrix rotateEuler(double phi, double theta, double psi) {
-    const Matrix precessed = rotate(zAxis, phi);
-    const Matrix tilted = MatrixHelper::matrixX(rotate(transformVector(xAxis, precessed), theta), precessed);
-    return MatrixHelper::matrixX(rotate(transformVector(zAxis, tilted), psi), tilted);
+    const NVKDouble3DPoint origin;
+    const Matrix precessed = rotate(origin, zAxis, phi);
+    Matrix tilted = rotate(origin, transformVector(xAxis, precessed), theta);
+    product(precessed, tilted);
+    Matrix spun = rotate(origin, transformVector(zAxis, tilted), psi);
+    product(tilted, spun);
+    return spun;
 }
 
 } // namespace

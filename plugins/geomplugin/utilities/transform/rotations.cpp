@@ -24,7 +24,7 @@ DoubleMatrix fromCosineAndSine(double c, double s, const NVKDouble3DPoint& axis)
     // clang-format on
 }
 
-/// Unlike `unitOrZero`, this keeps the direction of however short a vector.
+/// Unlike `normalSize`, this keeps the direction of however short a vector.
 NVKDouble3DPoint directionOf(const NVKDouble3DPoint& vector) {
     const double length = norm(vector);
     return length > 0 ? vector / length : vector;
@@ -45,7 +45,7 @@ double withinFullTurn(double angle) {
 
 } // namespace
 
-NVKDouble3DPoint unitOrZero(const NVKDouble3DPoint& vector) {
+NVKDouble3DPoint normalSize(const NVKDouble3DPoint& vector) {
     const double length = norm(vector);
     return length > negligibleLength ? vector * (1 / length) : NVKDouble3DPoint();
 }
@@ -78,7 +78,7 @@ FloatMatrix snappedOnto(const NVKDouble3DPoint& from, const NVKDouble3DPoint& to
         return snappedAboutAxis(std::atan2(sine, dot(u, v)), normal / sine);
     if (dot(u, v) > 0)
         return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    return snappedAboutAxis(std::numbers::pi, unitOrZero(perpendicularTo(u)));
+    return snappedAboutAxis(std::numbers::pi, normalSize(perpendicularTo(u)));
 }
 
 void eulerAngles(const Vector3D& x, const Vector3D& z, double& phi, double& theta, double& psi) {

@@ -21,7 +21,7 @@ inline constexpr Vector3D xAxis(1, 0, 0);
 inline constexpr Vector3D zAxis(0, 0, 1);
 
 /// The unit vector, or the zero vector for a length of at most 1e-9.
-NVKDouble3DPoint unitOrZero(const NVKDouble3DPoint& vector);
+NVKDouble3DPoint normalSize(const NVKDouble3DPoint& vector);
 
 /// The counter-clockwise turn about a unit axis.
 DoubleMatrix aboutAxis(double angle, const NVKDouble3DPoint& axis);
