@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/kernel/basics.h"
+
+namespace kyt::lumo::plugin::geometry {
+
+/// The kinds of entities that the geometry plug-in handles. The type registry gives each its type id.
+enum class GeomPluginEntityType : std::uint32_t {
+    Vertex = 0,
+    Edge = 1,
+    NormalFace = 2,
+    SolidBody = 3,
+    GeneralBody = 4,
+    SheetBody = 5,
+    WireBody = 6,
+    AcornBody = 7,
+    FacetGeneralBody = 8,
+    FacetSheetBody = 9,
+    FacetSolidBody = 10,
+    FacetWireBody = 11,
+    PrimitiveBox = 12,
+    PrimitiveCylinder = 13,
+    PrimitiveSphere = 14,
+    PrimitiveEllipsoid = 15,
+    Part = 16,
+    Assembly = 17,
+    Feature = 18,
+    Instance = 19,
+    SketchEdge = 21,
+    SketchVertex = 22,
+    Sketch = 23,
+    DatumPoint = 28,
+    UnknownEdge = 29,
+    WireFrameEdge = 30,
+    LaminarEdge = 31,
+    NormalEdge = 32,
+    GeneralEdge = 33,
+    SuppressedEdge = 38,
+    SuppressedVertex = 39,
+    FemNode = 40,
+    PartInstance = 42,
+    AssemblyInstance = 43,
+
+    /// A body as the object model holds it, with its geometry objects below it.
+    ModelBody = 46,
+    SeedPoint = 49,
+    SquareSeedPoint = 50,
+    LineSeedPoint = 51,
+    TriangleSeedPoint = 52,
+    AssociatedEdge = 54,
+    TiedEdge = 58,
+    TiedEdgeGlyph = 60,
+    Region = 61,
+    SharedEdge = 69,
+    Face = 71,
+    SharedFace = 72,
+    HardPoint = 75,
+    HardCurve = 76,
+    HardSurface = 77,
+    FemElement = 78,
+    FemElementFace = 80,
+    Mesh1D = 81,
+    Mesh2D = 82,
+    Mesh3D = 83,
+    DatumPlane = 90,
+    AnyMarker = 100,
+    MarkerOn1DEntity = 101,
+    MarkerOn1DEntityCenter = 102,
+    MarkerOn2DEntityCentroid = 103,
+    MarkerOn2DEntityCenter = 104,
+    MarkerAxisOn2DEntity = 105,
+    MarkerOnAxisCenter = 106,
+    MarkerOnAxisEnd = 107,
+    Transform = 108,
+
+    /// The root of all geometry types, and the greatest value.
+    Geometry = 113,
+};
+
+} // namespace kyt::lumo::plugin::geometry
