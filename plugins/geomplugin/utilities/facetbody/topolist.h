@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/kernel/sequence.h"
+
+#include <absl/container/flat_hash_map.h>
+
+#include <vector>
+
+namespace kyt::lumo::plugin::geometry {
+
+/// The regions, faces, edges or vertexes of a body, in the order in which they were added. Adding, removing and
+/// finding by id take constant time. It holds no null and no id twice; an object has its id before it is added.
+///
+/// To change the list while walking it, walk a copy of `all()`.
+template <class Topo>
+class TopoList {
+public:
+    TopoList() = default;
+
+    /// Replaces the content.
+    TopoList& operator=(const NVKSequence<Topo>& topos) {
+        TopoList fresh;
+        fresh.m_positions.reserve(topos.size());
+        fresh.append(topos);
+        return *this = std::move(fresh);
+    }
+
+    /// Null, and an object whose id is there already, change nothing.
+    void push_back(const Topo& topo) {
+        if (!topo)
+            return;
+        const int id = topo->getId();
+        if (!m_positions.try_emplace(id, m_topos.size()).second)
+            return;
+        m_topos.push_back(topo);
+        m_ids.push_back(id);
+    }
+
+    void append(const NVKSequence<Topo>& topos) {
+        for (const Topo& topo : topos)
+            push_back(topo);
+    }
+
+    /// Answers whether it was there.
+    bool remove(const Topo& topo) {
+        if (!contains(topo))
+            return false;
+        m_topos.writableAt(m_positions.extract(topo->getId()).mapped()).reset();
+        return true;
+    }
+
+    void clear() { *this = TopoList(); }
+
+    template <class Less>
+    void sort(Less less) {
+        NVKSequence<Topo> topos = all();
+        std::ranges::stable_sort(topos.writable(), less);
+        *this = topos;
+    }
+
+    /// The object with that id, or null.
+    Topo find(int id) const {
+        const auto found = m_positions.find(id);
+        return found != m_positions.end() ? m_topos[found->second] : Topo();
+    }
+
+    bool contains(const Topo& topo) const { return topo && find(topo->getId()) == topo; }
+    std::size_t size() const { return m_positions.size(); }
+    bool empty() const { return m_positions.empty(); }
+
+    /// The first call after a removal takes linear time.
+    const NVKSequence<Topo>& all() const {
+        if (m_topos.size() != size())
+            closeGaps();
+        return m_topos;
+    }
+    auto begin() const { return all().begin(); }
+    auto end() const { return all().end(); }
+
+private:
+    void closeGaps() const {
+        const std::span topos = m_topos.writable();
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < topos.size(); ++position) {
+            if (!topos[position])
+                continue;
+            if (kept != position) {
+                topos[kept].swap(topos[position]);
+                m_ids[kept] = m_ids[position];
+                m_positions[m_ids[kept]] = kept;
+            }
+            ++kept;
+        }
+        m_topos.resize(kept);
+        m_ids.resize(kept);
+    }
+
+    // A removed object leaves a null behind, until the list is next read as a whole.
+    mutable NVKSequence<Topo> m_topos;
+    mutable std::vector<int> m_ids;
+    mutable absl::flat_hash_map<int, std::size_t> m_positions;
+};
+
+} // namespace kyt::lumo::plugin::geometry
