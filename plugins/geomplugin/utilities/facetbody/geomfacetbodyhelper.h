@@ -1,0 +1,434 @@
+#pragma once
+
+#include "platform/meshkernel/surfacemeshdata.h"
+#include "platform/plugins/meshtopology.h"
+#include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
+#include "plugins/geomplugin/utilities/facetbody/topolist.h"
+#include "plugins/geomplugin/utilities/framework/tavcompare.h"
+
+#include <absl/container/btree_map.h>
+#include <absl/container/flat_hash_set.h>
+
+namespace kyt::lumo::ddm {
+struct Display3DElementEdge;
+}
+
+namespace kyt::lumo::plugin::geometry {
+
+enum class MessageId : std::int32_t;
+
+/// Recovers the regions, faces, edges and vertexes of one mesh body, carries the mesh's attributes onto them, lets
+/// them be edited, and makes bodies of them.
+///
+/// There is one for the process, used from one thread at a time. Each section below names the folder that holds its
+/// sources. An "element" is a line or a surface element of the mesh, or for a solid mesh a facet of a region's skin,
+/// numbered from 1 by the helper. Unless it says otherwise, an operation skips ids that it doesn't know.
+class GEOMUTIL_EXPORT GeomFacetBodyHelper {
+public:
+    static GeomFacetBodyHelper& instance();
+
+    /// A copy shares the topology objects and the kernel's interactions.
+    GeomFacetBodyHelper(const GeomFacetBodyHelper&);
+    GeomFacetBodyHelper& operator=(const GeomFacetBodyHelper&);
+
+    /// Only lets go of what it holds; `clear` is what ends the topology objects and the interactions.
+    virtual ~GeomFacetBodyHelper();
+
+    // ---- State ------------------------------------------------------------------------------------------------------
+
+    /// Forgets the mesh and its topology. Keeps the default body name, the quick check and the smoothing switch.
+    void clear();
+
+    /// The reference's type tells the dimension of the mesh.
+    void cacheTarget(const CAEData::EntityReference& meshRef) { m_cacheTarget = meshRef; }
+    void getCacheTarget(CAEData::EntityReference& meshRef) const { meshRef = m_cacheTarget; }
+    bool is1DMesh() const;
+    bool is2DMesh() const;
+    bool is3DMesh() const;
+
+    /// Whether creation moves the mesh's attributes to the new bodies. Answers the previous setting.
+    bool setAssociateMesh(bool associate) { return std::exchange(m_bAssociateMesh, associate); }
+    void setAutoSmoothEnable(bool enable) { m_bAutoSmooth = enable; }
+    bool isAutoSmoothEnable() const { return m_bAutoSmooth; }
+
+    /// Taking the check back resets its status too.
+    void setQuickCheckced(bool checked);
+    bool isQuickChecked() const { return m_bQuickChecked; }
+    void setQuickCheckStatus(int status) { m_quickCheckStatus = status; }
+    int quickCheckStatus() const { return m_quickCheckStatus; }
+
+    /// Keeps the name for the bodies that are created next. The parts are not used.
+    void setBodyNameAndParentPartForMacro(const UnicodeString& name, const CAEData::IEntityReferenceConstList& parts);
+    UnicodeString getDefaultBodyName() const { return m_defaultBodyName; }
+
+    /// For the command that made an edit to call; the edits themselves don't.
+    void identifiedFacetedTopologyEdited() { m_identifiedOption.m_bTopologyEdited = true; }
+    bool isIdentifiedAndNotCreateBody() const;
+    Utility::GeomGUID identifiedMeshId() const { return m_identifiedOption.m_identifiedMeshId; }
+
+    /// From here on new topology objects are not entered for `getMeshTopoService`.
+    void endTracking() { m_bTracking = false; }
+
+    // ---- Identification (identify/) ---------------------------------------------------------------------------------
+
+    /// Replaces the helper's content by the topology of the continuous mesh `meshRef` of `meshBody`. Faces end where
+    /// the mesh bends by more than `featureAngle`, edges where they turn by more than `vertexAngle`, both in degrees.
+    /// The flags and the integer are those of `GeomIdentifiedOption`.
+    ///
+    /// Reports its progress, and answers a message of its own if it was cancelled or found nothing; what it had built
+    /// by then stays. Exceptions of the host pass through, except those of the mesh kernel.
+    NVKResult_24_8 identifyBasicTopology(const CAEData::EntityReference& meshRef, const TAV::ITAVMeshBody& meshBody,
+                                         double featureAngle, double vertexAngle, bool identifyProperties,
+                                         bool identifyLoads, bool identifyMaterial, bool updateBySize,
+                                         int identifyOption);
+
+    /// Whether identifying with `option` would give what the helper holds, so that it need not run.
+    bool equalWithIdentified(const CreateFacetBodyOption& option) const;
+
+    // ---- Identification from associated geometry (identify/) --------------------------------------------------------
+
+    // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
+
+    // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
+
+    // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
+
+    // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
+
+    // ---- Attributes that an edit would touch (edit/) ----------------------------------------------------------------
+
+    // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
+
+    // ---- Element edges for the display (query/) ---------------------------------------------------------------------
+
+    // ---- Queries: the topology (query/) -----------------------------------------------------------------------------
+
+    /// Puts the helper's faces in the order of their ids first.
+    NVKIGeometryMeshFaces getFaces();
+    NVKIGeometryMeshRegions getRegions() const { return m_regions.all(); }
+    NVKIGeometryMeshEdges getEdges() const { return m_edges.all(); }
+    NVKIGeometryMeshVertexes getVertexes() const { return m_vertexes.all(); }
+
+    /// The object of any kind that has this id, or null. It may be one that an edit has replaced.
+    MeshTopo getMeshTopoService(int id) const;
+
+    MeshVertex getVertexByNodeId(u64 nodeId) const;
+    MeshVertex getVertexByNodeIndex(u64 displayIndex) const;
+    MeshVertex getVertexByNodeRef(const CAEData::EntityReference& nodeRef) const;
+
+    /// Sets `edge` to the edge on which the first two nodes are neighbours, if there is one. Always succeeds.
+    NVKResult_24_8 getEdgeByNodeIds(const NVKSequence<u64>& nodeIds, MeshEdge& edge);
+
+    /// Sorts picked element edges into the edges that hold one, each with the last such pick, and those on no edge.
+    void getEdgesByNodeEntityRefs(const ElementEdgeSequence& picked, NVKIGeometryMeshEdges& edges,
+                                  ElementEdgeSequence& edgeRefs, std::vector<GeometryElementEdge>& missing,
+                                  ElementEdgeSequence& missingRefs);
+
+    /// The face of each element, position by position; null for one that lies in none. Always succeeds.
+    NVKResult_24_8 getFacesByElementIds(const NVKSequence<u64>& elementIds, NVKIGeometryMeshFaces& faces) const;
+
+    /// The faces under picked elements, oldest first, each with its last pick. Always succeeds.
+    NVKResult_24_8 getFacesByElementEntRef(const CAEData::EntityReferenceSequence& elementRefs,
+                                           NVKIGeometryMeshFaces& faces,
+                                           CAEData::EntityReferenceSequence& faceRefs) const;
+
+    /// The nodes of a solid region that lie on none of its faces.
+    NVKSequence<u64> getAssociatedNodesOfRegion(const MeshRegion& region) const;
+
+    // ---- Queries: the created bodies (query/) -----------------------------------------------------------------------
+
+    void getFacetBody(NVKSequence<int>& bodyIds) const { bodyIds = m_facetBodies; }
+    void getNURBSBody(NVKSequence<int>& bodyIds) const { bodyIds = m_nurbsBodies; }
+    TAV::ITAVGeomBodySequence getFacetITAVGeomBodies() const;
+
+    /// The geometry-layer entity that was made from a topology object: its id or 0, and its object or null.
+    int getVTKIdByTopoId(int topoId) const;
+    TAV::ITAVGeometry getTopoITAVGeometry(int topoId) const;
+
+    /// The mesh of a geometry-layer entity. An unknown id leaves the list as it was.
+    void getAssociatedElementsFromVTKFacetGeometry(int vtkId, NVKSequence<u64>& elementIds) const;
+    void getAssociatedNodesFromVTKFacetGeometry(int vtkId, NVKSequence<u64>& nodeIds) const;
+
+    // ---- Queries: nodes and elements (query/) -----------------------------------------------------------------------
+
+    const NodeLocations& nodeLocations() const { return m_nodeLocations; }
+    const EdgeElementTable& getEdgeElementMap() const { return m_edgeToElements; }
+    const ElementEdgeTable& getElementEdgesMap() const { return m_elementToElementEdges; }
+    const Element2Mesh& getIdentifiedElement2MeshInfo() const { return m_element2Mesh; }
+
+    /// The corners; and the corners followed by the mid-side nodes.
+    NVKSequence<u64> getElementNodeIds(u64 elementId) const;
+    NVKSequence<u64> getElementDisplayNodeIds(u64 elementId) const;
+
+    /// Leaves `shellElement` as it was for an element that is no facet.
+    void get3DElementFaceData(u64 elementId, Geom3DShellElement& shellElement) const;
+
+    /// Appends the elements at an element edge, ascending.
+    void getSharedElementByElementEdge(const GeometryElementEdge& edge, NVKSequence<u64>& elementIds) const;
+
+    /// Replaces `elementIds` by the elements that have this corner, ascending.
+    void getSharedElementsByNodeId(u64 nodeId, NVKSequence<u64>& elementIds) const;
+
+    /// What is shown at a display index; 0 for nothing.
+    u64 getNodeIdByIndex(u64 displayIndex) const;
+    u64 getElementIdbyIndex(unsigned elementIndex, unsigned faceNumber) const;
+
+    /// Appends the elements' places in the display.
+    void translateElementIdsToIndices(const NVKSequence<u64>& elementIds, GeomElementFaces& places) const;
+
+    /// Between the helper's elements and those of the body's other meshes that coincide with them.
+    GeometryElementEdges convertCurveMeshElementIdsToElementEdges(const NVKSequence<u64>& elementIds) const;
+    NVKSequence<u64> convertElementEdgesToCurveMeshElementIds(const GeometryElementEdges& edges) const;
+    NVKSequence<u64> convertLocalElementIdsToSurfaceMeshElementIds(const NVKSequence<u64>& elementIds) const;
+    NVKSequence<u64> convertSurfaceMeshElementIdsToLocalElementIds(const NVKSequence<u64>& elementIds) const;
+    bool isSurfaceMeshElement(u64 elementId) const { return m_surfaceElementToLocal.contains(elementId); }
+
+    NVKResult_24_8 convertToTAVFreeFaceTypes(const DynamicArray::ArrayPtr1<std::uint8_t>& faceTypes,
+                                             DynamicArray::ArrayPtr1<std::int64_t>& freeFaceTypes) const;
+
+    // ---- Queries: the model (query/) --------------------------------------------------------------------------------
+
+    void getSourceContinuousMesh(TAV::ITAVContinuousMesh& mesh) const { mesh = getContinuousMeshByRef(m_cacheTarget); }
+    void getSourceOrphanMeshBody(TAV::ITAVMeshBody& meshBody) const { meshBody = m_sourceMeshBody; }
+
+    static TAV::ITAVContinuousMesh getContinuousMeshByRef(const CAEData::EntityReference& meshRef);
+    static TAV::ITAVMeshBody getMeshBodyByContinueMeshRef(const CAEData::EntityReference& meshRef);
+    static CAEData::IMeshSequence getContinuousMeshesByDimension(const CAEData::IMeshBody& meshBody,
+                                                                 std::uint8_t dimension);
+
+    /// Whether the geometry that a mesh belongs to has an application region or an association.
+    static bool hasAttributesOnGeometry(const CAEData::EntityReference& meshRef);
+
+    bool isTheIdentifiedMeshBody(const CAEData::EntityReference& meshRef) const;
+
+    /// Whether a picked node or element belongs to the identified mesh.
+    bool isMeshSubEntityOnIdentitiedMeshBody(const CAEData::EntityReference& entityRef) const;
+    bool isToRemoveObjects(const TAV::ITAVObject& object) const;
+
+private:
+    /// Lets the tests check that the indexes agree with the objects.
+    friend struct FacetBodyInspector;
+
+    using EdgesAtNode = absl::InlinedVector<MeshEdge, 2>;
+
+    static constexpr int noInteraction = -1;
+
+    GeomFacetBodyHelper();
+
+    // ---- State ------------------------------------------------------------------------------------------------------
+
+    /// Each makes an object with the next id and that content, or answers null. It is in no list and has no links yet.
+    MeshRegion newRegion(NVKSequence<u64> elementIds);
+    MeshFace newFace(NVKSequence<u64> elementIds);
+    MeshEdge newEdge(NVKSequence<u64> nodeIds);
+    MeshVertex newVertex(u64 nodeId);
+
+    void setIdForNewMeshTopo(const MeshTopo& topo);
+    void startTracking() { m_bTracking = true; }
+
+    /// Enters all objects for `getMeshTopoService`, and sorts the elements of the regions and faces.
+    void buildMeshTopoService();
+
+    /// The persistence framework's side of the mesh that `m_cacheTarget` names, or null.
+    CAEData::IContinuousMesh targetMesh() const;
+
+    // ---- Reading the mesh (mesh/) -----------------------------------------------------------------------------------
+
+    /// For a solid mesh this only indexes the faces of its elements; the facets follow once there are regions.
+    void collectBasicMeshData(const CAEData::IMeshBody& meshBody);
+    void collect1DMeshData(const CAEData::IMeshBody& meshBody);
+    void collect2DMeshData(const CAEData::IMeshBody& meshBody);
+    void collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
+                                                        FlatRows<u64>& faceToElements) const;
+
+    /// Gives each region its facets. Fails if one of their nodes has no location.
+    NVKResult_24_8 collect3DRegionShellData(const CAEData::IMeshBody& meshBody);
+
+    /// Takes these as the helper's elements, and derives the other tables from them.
+    void setElements(IdTable corners, IdTable allNodes);
+    void mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const NVKSequence<u64>& nodeIds,
+                            const NVKSequence<u64>& elementIds);
+
+    /// The elements of `table`, or some of the helper's, with their nodes in the mesh kernel's form.
+    wqn::SurfaceMeshData surfaceMeshOf(const IdTable& table) const;
+    wqn::SurfaceMeshData surfaceMeshOf(const NVKSequence<u64>& elementIds) const;
+
+    /// Replaces each group by its pieces that hang together, across element edges or else at nodes.
+    void splitElementsGroupByConnectivity(bool byElementEdges, NVKUInt64SequenceSequence& groups) const;
+
+    /// Appends the node chains that the lines form, cut where more than two meet.
+    static void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains);
+
+    /// Appends the pieces of solid elements that hang together across their faces, ascending in and among themselves.
+    static void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
+                                                   const FlatRows<u64>& faceToElements,
+                                                   const NVKSequence<u64>& elementIds,
+                                                   NVKUInt64SequenceSequence& parts);
+
+    // ---- Identification (identify/) ---------------------------------------------------------------------------------
+
+    // ---- Identification from associated geometry (identify/) --------------------------------------------------------
+
+    // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
+
+    // ---- Refinement by the mesh kernel (edges/) ---------------------------------------------------------------------
+
+    // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
+
+    // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
+
+    void destroyInteraction(int& interactionId);
+
+    // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
+
+    // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
+
+    // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
+
+    // ---- Queries (query/) -------------------------------------------------------------------------------------------
+
+    /// The live object with that id, or null.
+    MeshRegion getRegion(int id) const { return m_regions.find(id); }
+    MeshFace getFace(int id) const { return m_faces.find(id); }
+    MeshEdge getEdge(int id) const { return m_edges.find(id); }
+    MeshVertex getVertex(int id) const { return m_vertexes.find(id); }
+
+    /// The edges through a node as `m_nodeToEdges` has them. A copy, so the caller may change the topology.
+    EdgesAtNode edgesAt(u64 nodeId) const;
+
+    /// The ids of the faces that have an element at `edge`, ascending.
+    absl::InlinedVector<int, 2> faceIdsAt(const GeometryElementEdge& edge) const;
+
+    /// The faces that border the whole of `edge`, in the order of their ids.
+    NVKIGeometryMeshFaces getFacesContainEdgeNode(const MeshEdge& edge) const;
+
+    /// Gives each face the faces that touch it, if only at a vertex.
+    void findAdjacentFace(const NVKIGeometryMeshFaces& faces);
+
+    bool isElementOnFace(u64 elementId, int faceId) const { return m_elementToFace[elementId] == faceId; }
+    bool isFaceOnSharedElements(const MeshFace& face) const;
+    bool isQuadraticMeshMidNode(u64 nodeId) const;
+
+    /// Whether two elements have a corner in common.
+    bool isElementShared(u64 first, u64 second) const;
+
+    /// Whether two elements along an edge have the same corners.
+    bool hasDuplicatedElements() const;
+
+    /// Each once, in the direction of the first element that has it.
+    GeometryElementEdges getElementEdgesByNode(u64 nodeId) const;
+
+    /// The largest element that has all these corners, or 0.
+    u64 getSharedElementIdByNodeIds(std::span<const u64> nodeIds) const;
+
+    /// The element edges whose ends are in both lists, once for each element that has them, in its direction.
+    GeometryElementEdges getSharedElementEdges(const NVKSequence<u64>& nodesA, const NVKSequence<u64>& nodesB) const;
+
+    /// The elements whose corners are all in both lists, ascending.
+    NVKSequence<u64> getSharedElements(const NVKSequence<u64>& nodesA, const NVKSequence<u64>& nodesB) const;
+
+    /// An element with its neighbours, ascending: at those element edges, at its corners, at its element edges but
+    /// those of `separatrix`, and at the faces of a solid element. To walk a whole group use `m_edgeToElements`.
+    NVKSequence<u64> getSharedElementByElementEdges(std::span<const GeometryElementEdge> edges) const;
+    NVKSequence<u64> getSharedElementsByElementId(u64 elementId) const;
+    NVKSequence<u64> getSharedElementsWithSeparatrix(u64 elementId, const GeometryElementEdges& separatrix) const;
+    NVKSequence<u64> getSharedElementIdsByElementFace(u64 solidElementId) const;
+
+    /// Takes an element and its neighbours across element edges out of `pool`, and answers the neighbours taken.
+    NVKSequence<u64> getSharedElements(u64 elementId, absl::flat_hash_set<u64>& pool) const;
+
+    /// Turns the record's element and node ids into display indices. One that has none stays.
+    void translateIdsToIndices(ddm::Display3DElementEdge& record) const;
+
+    static CAEData::IMeshPart resolveMeshPartOfSubEntity(const CAEData::EntityReference& entityRef);
+    static CAEData::IPart getPartByMeshBody(const CAEData::IMeshBody& meshBody);
+
+    // ---- Members: the mesh, read once for each identification -------------------------------------------------------
+
+    /// The corners of each element, by ascending id.
+    IdTable m_elementToNodes;
+    /// The corners and then the mid-side nodes of the same elements. Empty unless some element is quadratic.
+    IdTable m_elementToAllNodes;
+    /// The elements at each corner node, both ascending. A mid-side node is no key.
+    IdTable m_nodeToElements;
+    ElementEdgeTable m_elementToElementEdges;
+    EdgeElementTable m_edgeToElements;
+    MidNodeTable m_edgeToMidNode;
+    /// By ascending id, mid-side nodes included.
+    NodeLocations m_nodeLocations;
+    /// Shares the arrays of `m_elementToNodes` and `m_nodeLocations`.
+    wqn::SurfaceMeshData m_surfaceMeshData;
+
+    // Of a solid mesh: where each facet comes from, and the faces of the solid elements, numbered from 0.
+    FlatMap<Geom3DShellElement> m_elementToShellElement;
+    FlatTable<std::uint32_t> m_elementToElementFaces;
+    FlatRows<u64> m_elementFaceToElements;
+
+    FlatMap<std::uint32_t> m_nodeToDisplayIndex;
+    FlatMap<u64> m_displayIndexToNode;
+    FlatMap<GeomElementFace> m_elementToDisplayIndex;
+    /// By `GeomElementFace::key`.
+    FlatMap<u64> m_displayIndexToElement;
+    Element2Mesh m_element2Mesh;
+
+    // Where the body's other meshes coincide with this one.
+    absl::flat_hash_map<u64, u64> m_surfaceElementToLocal;
+    absl::flat_hash_map<u64, u64> m_localElementToSurface;
+    absl::flat_hash_map<u64, GeometryElementEdge> m_curveElementToElementEdge;
+    /// For a mesh of lines it holds that mesh's own elements.
+    absl::btree_map<GeometryElementEdge, u64, GeometryElementEdgeCompare> m_elementEdgeToCurveElement;
+    /// The nodes of those elements, gathered on first use.
+    absl::flat_hash_set<u64> m_sharedNodes;
+
+    // ---- Members: the topology --------------------------------------------------------------------------------------
+
+    /// The last id that was handed out, to an object of whichever kind.
+    int m_topoIdCounter = 0;
+    TopoList<MeshRegion> m_regions;
+    TopoList<MeshFace> m_faces;
+    TopoList<MeshEdge> m_edges;
+    TopoList<MeshVertex> m_vertexes;
+
+    ElementFaceMap m_elementToFace;
+    /// Built on first use and kept up from then on. No entry is empty.
+    absl::flat_hash_map<u64, EdgesAtNode> m_nodeToEdges;
+    absl::flat_hash_map<u64, MeshVertex> m_nodeToVertex;
+
+    /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
+    absl::btree_map<int, MeshTopo> m_trackedNewTopos;
+    bool m_bTracking = false;
+
+    // ---- Members: the request and the bodies ------------------------------------------------------------------------
+
+    CAEData::EntityReference m_cacheTarget;
+    TAV::ITAVMeshBody m_sourceMeshBody;
+    GeomIdentifiedOption m_identifiedOption;
+    int m_interactionId = noInteraction;
+    /// For a linear mesh this is the same interaction.
+    int m_analyticalFaceInteractionId = noInteraction;
+
+    TAV::ITAVPart m_targetPart;
+    NVKSequence<int> m_facetBodies;
+    NVKSequence<int> m_nurbsBodies;
+    absl::btree_map<int, MeshTopo> m_vtkIdToTopo;
+    absl::flat_hash_map<int, int> m_topoIdToVtkId;
+    TAV::ITAVObjectSequence m_objectsToRemove;
+    TAV::ITAVObjectSequence m_objectsToGenerate;
+
+    // What the attributes have become on the new bodies. The keys are associations, and beam spans for the last.
+    template <class Value>
+    using ByObject = absl::btree_map<TAV::ITAVObject, Value, TAVCompare>;
+    ByObject<GeomFacetAssociationElements> m_associationToRestElements;
+    ByObject<TAV::ITAVObjectSequence> m_materialAssociations;
+    ByObject<NVKSequence<TAV::ITAVGeometry>> m_associationToGeometries;
+    ByObject<NVKSequence<int>> m_spanToEdges;
+
+    UnicodeString m_defaultBodyName;
+    bool m_bAssociateMesh = true;
+    bool m_bAutoSmooth = true;
+    bool m_bQuickChecked = false;
+    int m_quickCheckStatus = 0;
+};
+
+} // namespace kyt::lumo::plugin::geometry
