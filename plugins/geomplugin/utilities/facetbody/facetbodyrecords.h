@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/kernel/flattable.h"
-#include "platform/objectmodel/meshobjects.h"
-#include "platform/persistence/entityreference.h"
+#include "platform/objectmodel/model.h"
+#include "platform/persistence/mesh.h"
 #include "plugins/geomplugin/utilities/environment/geomguid.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "platform/meshkernel/surfacemeshdata.h"
 #include "platform/plugins/meshtopology.h"
+#include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 #include "plugins/geomplugin/utilities/facetbody/topolist.h"
@@ -15,8 +16,6 @@ struct Display3DElementEdge;
 }
 
 namespace kyt::lumo::plugin::geometry {
-
-enum class MessageId : std::int32_t;
 
 /// Recovers the regions, faces, edges and vertexes of one mesh body, carries the mesh's attributes onto them, lets
 /// them be edited, and makes bodies of them.
@@ -184,8 +183,8 @@ public:
     NVKSequence<u64> convertSurfaceMeshElementIdsToLocalElementIds(const NVKSequence<u64>& elementIds) const;
     bool isSurfaceMeshElement(u64 elementId) const { return m_surfaceElementToLocal.contains(elementId); }
 
-    NVKResult_24_8 convertToTAVFreeFaceTypes(const DynamicArray::ArrayPtr1<std::uint8_t>& faceTypes,
-                                             DynamicArray::ArrayPtr1<std::int64_t>& freeFaceTypes) const;
+    NVKResult_24_8 convertToTAVFreeFaceTypes(const DynamicArray::ArrayPtr1<unsigned char>& faceTypes,
+                                             DynamicArray::ArrayPtr1<long long>& freeFaceTypes) const;
 
     // ---- Queries: the model (query/) --------------------------------------------------------------------------------
 
@@ -267,6 +266,59 @@ private:
                                                    NVKUInt64SequenceSequence& parts);
 
     // ---- Identification (identify/) ---------------------------------------------------------------------------------
+
+    /// How a run stands: the result of its last report, and whether the user has cancelled it.
+    struct Progress {
+        NVKResult_24_8 result = genericFailure();
+        bool cancelled = false;
+    };
+
+    /// Edges and vertexes that other meshes and the attributes call for, before they are worked into the topology.
+    struct PendingTopos {
+        NVKIGeometryMeshEdges edges;
+        NVKIGeometryMeshVertexes vertexes;
+    };
+
+    /// `request` is the run's own copy, as a failed report resets `m_identifiedOption`.
+    NVKResult_24_8 identifyBasicTopology(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request);
+    void identifyAttributes(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request,
+                            PendingTopos& pending);
+
+    /// False if the run was cancelled.
+    bool identifyEdgesAndVertexes(const GeomIdentifiedOption& request, PendingTopos& pending, Progress& progress);
+
+    /// Announces the finished topology, indexes it, and starts tracking.
+    void completeTopology();
+
+    /// The end of every run that got this far: ties the elements to their meshes, opens the kernel's interaction and
+    /// answers `result`, unless nothing was identified.
+    NVKResult_24_8 finishIdentification(const NVKResult_24_8& result);
+
+    /// The first report of a run. A cancellation here takes effect at the next one.
+    Progress startProgress(MessageId message);
+
+    /// Reports a stage. If the run is cancelled, answers false, forgets the request and makes the result say so.
+    bool advanceProgress(Progress& progress, double fraction, MessageId message = {});
+    void markCancelled(Progress& progress);
+
+    /// Shows `message`, if one is given. If the report fails, shows that instead and forgets the request.
+    NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);
+
+    /// One region for each group of connected elements. A solid region never spans two meshes.
+    void groupRegionsBySubMesh();
+
+    /// Divides the regions into faces. False if the mesh kernel failed.
+    bool groupFaceElements(const CAEData::IMeshBody& meshBody, double featureAngle, double vertexAngle);
+
+    /// Where faces of neighbouring solid regions overlap, makes the common facets faces that all those regions share.
+    void identifySharedFaces();
+    NVKIGeometryMeshFaces splitOverlappingFaces(const NVKIGeometryMeshFaces& overlapping);
+
+    /// Makes a face of each connected piece of `elementIds`, without links, and adds it to `m_faces`.
+    NVKIGeometryMeshFaces addFacesOfPieces(const NVKSequence<u64>& elementIds);
+
+    /// Enters the elements of all faces in `m_elementToFace`.
+    void mapElementsToFaces();
 
     // ---- Identification from associated geometry (identify/) --------------------------------------------------------
 

@@ -81,7 +81,8 @@ private:
 };
 
 EdgeElementTable::EdgeElementTable(IdTable elementToNodes, IdTable nodeToElements)
-    : m_elementToNodes(std::move(elementToNodes)), m_nodeToElements(std::move(nodeToElements)),
+    : m_elementToNodes(std::move(elementToNodes)),
+      m_nodeToElements(std::move(nodeToElements)),
       m_isMember(m_elementToNodes.size(), false) {
     findNeighbours();
 }
@@ -247,7 +248,8 @@ NVKUInt64SequenceSequence EdgeElementTable::nodeConnectedParts(const NVKSequence
 }
 
 MidNodeTable::MidNodeTable(IdTable elementToNodes, IdTable elementToAllNodes, IdTable nodeToElements)
-    : m_elementToNodes(std::move(elementToNodes)), m_elementToAllNodes(std::move(elementToAllNodes)),
+    : m_elementToNodes(std::move(elementToNodes)),
+      m_elementToAllNodes(std::move(elementToAllNodes)),
       m_nodeToElements(std::move(nodeToElements)) {}
 
 std::optional<u64> MidNodeTable::find(const GeometryElementEdge& edge) const {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/plugins/meshtopology.h"
+
+// A topology object changes only its own side of a link. These change both sides.
+namespace kyt::lumo::plugin::geometry {
+
+inline void linkFaceToRegion(const MeshFace& face, const MeshRegion& region) {
+    face->addParent(region);
+    region->addChild(face);
+}
+
+inline void linkFaceToRegions(const MeshFace& face, const NVKIGeometryMeshRegions& regions) {
+    for (const MeshRegion& region : regions)
+        linkFaceToRegion(face, region);
+}
+
+/// Answers the regions that the face had.
+inline NVKIGeometryMeshRegions unlinkFaceFromRegions(const MeshFace& face) {
+    NVKIGeometryMeshRegions regions = face->getParents();
+    for (const MeshRegion& region : regions) {
+        face->removeParent(region);
+        region->removeChild(face);
+    }
+    return regions;
+}
+
+} // namespace kyt::lumo::plugin::geometry
