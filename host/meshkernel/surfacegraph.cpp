@@ -1,0 +1,157 @@
+#include "host/meshkernel/surfacegraph.h"
+
+namespace kyt::host {
+
+namespace {
+
+using Index = SurfaceGraph::Index;
+
+/// A facet that is thinner than this part of its length has a normal that is only rounding noise.
+constexpr double leastThickness = 1e-10;
+
+// A side, packed so that those between the same two nodes sort together.
+u64 packSide(Index higherNode, Index side) {
+    return u64{higherNode} << 32 | side;
+}
+Index higherNodeOf(u64 packed) {
+    return static_cast<Index>(packed >> 32);
+}
+Index sideOf(u64 packed) {
+    return static_cast<Index>(packed);
+}
+
+bool hasNormal(const SurfaceGraph::Facet& facet) {
+    return facet.normal != NVKFloat3DPoint();
+}
+
+} // namespace
+
+SurfaceGraph::SurfaceGraph(IdIndex nodes, NVKSequence<NVKDouble3DPoint> points, std::size_t facetCount)
+    : m_nodes(std::move(nodes)), m_points(std::move(points)), m_lastSideAtNode(m_points.size(), none) {
+    if (facetCount >= none / maxCorners)
+        Sequence::throwTooLong();
+    m_facets.reserve(facetCount);
+}
+
+bool SurfaceGraph::add(std::span<const u64> elementNodes, Index group) {
+    Facet facet{.group = group};
+    const auto corners = cornersAmong(elementNodes);
+    Index count = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Index node = m_nodes.find(corners[i]);
+        if (node >= m_points.size())
+            return false;
+        // A quadrilateral with a collapsed side is a triangle.
+        if (corners[i] != corners[i + 1 == corners.size() ? 0 : i + 1])
+            facet.corners[count++] = node;
+    }
+    if (count < 3) {
+        m_facets.push_back({.group = group});
+        return true;
+    }
+
+    for (Index side = 0; side < count; ++side) {
+        const Index lowerNode = std::min(facet.corners[side], facet.endOf(side));
+        facet.twins[side] = std::exchange(m_lastSideAtNode[lowerNode], size() * maxCorners + side);
+    }
+    const NVKDouble3DPoint area = areaVectorOf(facet).first;
+    if (const double length = norm(area); length > leastThickness) {
+        const NVKDouble3DPoint normal = area * (1 / length);
+        facet.normal = {static_cast<float>(normal.x), static_cast<float>(normal.y), static_cast<float>(normal.z)};
+    } else {
+        m_facetsWithoutArea.push_back(size());
+    }
+    m_facets.push_back(facet);
+    return true;
+}
+
+void SurfaceGraph::link() {
+    std::vector<u64> sides;
+    for (const Index last : std::exchange(m_lastSideAtNode, {})) {
+        sides.clear();
+        for (Index side = last; side != none; side = std::exchange(twinOf(side), none)) {
+            const Facet& facet = m_facets[side / maxCorners];
+            const Index corner = side % maxCorners;
+            sides.push_back(packSide(std::max(facet.corners[corner], facet.endOf(corner)), side));
+        }
+        std::ranges::sort(sides);
+        pairSides(sides);
+    }
+    lendNormals();
+}
+
+double SurfaceGraph::sizeOf(Index facet) const {
+    if (m_facets[facet].sideCount() == 0)
+        return 0;
+    const auto [area, extent] = areaVectorOf(m_facets[facet]);
+    return norm(area) > leastThickness ? std::sqrt(norm(area) / 2) * extent : 0;
+}
+
+/// Twice the area along the normal, with the facet scaled to an extent of 1 so that no square overflows or
+/// underflows; and the extent that it really has.
+std::pair<NVKDouble3DPoint, double> SurfaceGraph::areaVectorOf(const Facet& facet) const {
+    // The diagonals of a quadrilateral, which may be warped. A triangle counts its first corner twice.
+    const auto [a, b, c, d] = facet.corners;
+    const NVKDouble3DPoint first = pointAt(c) - pointAt(a);
+    const NVKDouble3DPoint second = pointAt(d != none ? d : a) - pointAt(b);
+    const double extent = std::max(largestComponentOf(first), largestComponentOf(second));
+    if (!std::isnormal(extent))
+        return {};
+    const double scale = 1 / extent;
+    return {cross(first * scale, second * scale), extent};
+}
+
+/// `sides` are sorted and all have the same lower node.
+void SurfaceGraph::pairSides(std::span<const u64> sides) {
+    const auto groupOf = [this](u64 packed) { return m_facets[sideOf(packed) / maxCorners].group; };
+    for (std::size_t first = 0, end = 0; first < sides.size(); first = end) {
+        do
+            ++end;
+        while (end < sides.size() && higherNodeOf(sides[end]) == higherNodeOf(sides[first]) &&
+               groupOf(sides[end]) == groupOf(sides[first]));
+        if (end - first == 2) {
+            twinOf(sideOf(sides[first])) = sideOf(sides[first + 1]);
+            twinOf(sideOf(sides[first + 1])) = sideOf(sides[first]);
+        }
+    }
+}
+
+Index SurfaceGraph::longestSideWithNormal(const Facet& facet) const {
+    Index longest = none;
+    double longestLength = -1;
+    for (Index side = 0; side < facet.sideCount(); ++side) {
+        if (facet.twins[side] == none || !hasNormal(m_facets[facet.neighbourAt(side)]))
+            continue;
+        const double length = largestComponentOf(pointAt(facet.endOf(side)) - pointAt(facet.corners[side]));
+        if (length > longestLength) {
+            longest = side;
+            longestLength = length;
+        }
+    }
+    return longest;
+}
+
+/// A facet without area continues the neighbour at its longest side. In a plane it then joins both sides, and on a
+/// crease it joins one and is no bridge to the other. Each round decides before it lends, so order doesn't matter.
+void SurfaceGraph::lendNormals() {
+    std::vector<Index> waiting = std::exchange(m_facetsWithoutArea, {});
+    std::vector<std::pair<Index, NVKFloat3DPoint>> loans;
+    while (!waiting.empty()) {
+        loans.clear();
+        for (const Index facet : waiting)
+            if (const Index side = longestSideWithNormal(m_facets[facet]); side != none)
+                loans.emplace_back(facet, normalBeyond(m_facets[facet], side));
+        for (const auto& [facet, normal] : loans)
+            m_facets[facet].normal = normal;
+
+        waiting.clear();
+        for (const auto& loan : loans)
+            for (const Index twin : m_facets[loan.first].twins)
+                if (twin != none && !hasNormal(m_facets[twin / maxCorners]))
+                    waiting.push_back(twin / maxCorners);
+        std::ranges::sort(waiting);
+        waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    }
+}
+
+} // namespace kyt::host

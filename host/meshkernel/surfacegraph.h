@@ -1,0 +1,101 @@
+#pragma once
+
+#include "host/meshkernel/anglelimit.h"
+#include "platform/kernel/idindex.h"
+
+#include <array>
+#include <vector>
+
+namespace kyt::host {
+
+/// The corners among the nodes of a triangle or a quadrilateral, linear or quadratic.
+inline std::span<const u64> cornersAmong(std::span<const u64> nodes) {
+    return nodes.size() > 4 ? nodes.first(std::min<std::size_t>(nodes.size() / 2, 4)) : nodes;
+}
+
+/// Surface elements with their normals and neighbours: what smooth patches are grown on. Add all, then `link`.
+///
+/// Two facets are neighbours if they are the only ones of their group at an element edge, so no patch branches at a
+/// junction. Their normals are compared as if both were oriented alike, which that edge decides; so the way elements
+/// are oriented doesn't matter, and a fold of 170 degrees is not taken for one of 10.
+class SurfaceGraph {
+public:
+    using Index = IdIndex::Position;
+    static constexpr Index none = IdIndex::none;
+    static constexpr Index maxCorners = 4;
+
+    struct Facet {
+        /// Positions among the nodes. The last is `none` in a triangle, and all are if it has no three corners.
+        std::array<Index, maxCorners> corners{none, none, none, none};
+
+        /// For the side that starts at each corner, `maxCorners * neighbour + its side`, or `none`.
+        std::array<Index, maxCorners> twins{none, none, none, none};
+
+        /// A facet without area has that of a neighbour; zero if none has one.
+        NVKFloat3DPoint normal;
+        Index group = 0;
+
+        Index sideCount() const { return corners[3] != none ? 4 : corners[0] != none ? 3 : 0; }
+        Index endOf(Index side) const { return corners[side + 1 == sideCount() ? 0 : side + 1]; }
+        Index neighbourAt(Index side) const { return twins[side] == none ? none : twins[side] / maxCorners; }
+    };
+
+    /// `points` are in the order of `nodes`. There is room for `facetCount` facets.
+    SurfaceGraph(IdIndex nodes, NVKSequence<NVKDouble3DPoint> points, std::size_t facetCount);
+
+    /// Adds the next facet; those of one group follow each other. Answers false if one of its corners is unknown.
+    [[nodiscard]] bool add(std::span<const u64> elementNodes, Index group = 0);
+    void link();
+
+    Index size() const { return static_cast<Index>(m_facets.size()); }
+    const Facet& operator[](Index facet) const { return m_facets[facet]; }
+    u64 idOfNode(Index node) const { return m_nodes.ids()[node]; }
+
+    /// The square root of the facet's area; 0 for a facet without one.
+    double sizeOf(Index facet) const;
+
+    /// Whether a side has a neighbour that lies within the angle.
+    bool isSmooth(const Facet& facet, Index side, AngleLimit limit) const {
+        return facet.twins[side] != none && limit.admits(facet.normal, normalBeyond(facet, side));
+    }
+
+    /// Replaces `patch` by the facets that smooth sides lead to from `seed`, itself included.
+    /// `enter(from, to)` may refuse a step, and must refuse every facet that it has let in before, and the seed.
+    template <class Enter>
+    void flood(Index seed, AngleLimit limit, std::vector<Index>& patch, Enter enter) const {
+        patch.assign(1, seed);
+        for (std::size_t next = 0; next < patch.size(); ++next) {
+            const Index from = patch[next];
+            const Facet& facet = m_facets[from];
+            for (Index side = 0; side < maxCorners; ++side)
+                if (isSmooth(facet, side, limit) && enter(from, facet.neighbourAt(side)))
+                    patch.push_back(facet.neighbourAt(side));
+        }
+    }
+
+private:
+    /// The normal of the neighbour at that side, turned over if that is oriented against `facet`.
+    NVKFloat3DPoint normalBeyond(const Facet& facet, Index side) const {
+        const Facet& neighbour = m_facets[facet.twins[side] / maxCorners];
+        const bool runsAlike = neighbour.corners[facet.twins[side] % maxCorners] == facet.corners[side];
+        return runsAlike ? -neighbour.normal : neighbour.normal;
+    }
+
+    const NVKDouble3DPoint& pointAt(Index node) const { return m_points.data()[node]; }
+    Index& twinOf(Index side) { return m_facets[side / maxCorners].twins[side % maxCorners]; }
+
+    std::pair<NVKDouble3DPoint, double> areaVectorOf(const Facet& facet) const;
+    void pairSides(std::span<const u64> sides);
+    Index longestSideWithNormal(const Facet& facet) const;
+    void lendNormals();
+
+    IdIndex m_nodes;
+    NVKSequence<NVKDouble3DPoint> m_points;
+    std::vector<Facet> m_facets;
+
+    /// Until `link`: the sides whose lower node is the same form a list, which starts here and runs through `twins`.
+    std::vector<Index> m_lastSideAtNode;
+    std::vector<Index> m_facetsWithoutArea;
+};
+
+} // namespace kyt::host
