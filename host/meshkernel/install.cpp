@@ -2,11 +2,12 @@
 
 #include "host/memoryhost.h"
 #include "host/meshkernel/meshkernel.h"
+#include "platform/kernel/servicenames.h"
 
 namespace kyt::host {
 
 void installMeshKernel(MemoryHost& host) {
-    host.provide<MeshKernel>("kyt.lumo.WQN");
+    host.provide<MeshKernel>(ServiceName::meshKernel);
 }
 
 } // namespace kyt::host

@@ -46,7 +46,7 @@ bool SurfaceGraph::add(std::span<const u64> elementNodes, Index group) {
             facet.corners[count++] = node;
     }
     if (count < 3) {
-        m_facets.push_back({.group = group});
+        addIsolated(group);
         return true;
     }
 

@@ -45,6 +45,9 @@ public:
 
     /// Adds the next facet; those of one group follow each other. Answers false if one of its corners is unknown.
     [[nodiscard]] bool add(std::span<const u64> elementNodes, Index group = 0);
+
+    /// Adds a facet that has no sides, and so is a patch of its own.
+    void addIsolated(Index group = 0) { m_facets.push_back({.group = group}); }
     void link();
 
     Index size() const { return static_cast<Index>(m_facets.size()); }
