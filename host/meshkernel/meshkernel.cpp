@@ -15,9 +15,9 @@ bool isWellFormed(const MeshNodeList& nodes) {
 }
 
 bool isWellFormed(const MeshElementList& elements) {
-    return elements.empty() || (elements.offsets.size() == elements.size() + 1 &&
-                                std::ranges::is_sorted(elements.offsets) &&
-                                elements.offsets.back() <= elements.nodeIds.size());
+    return elements.empty() ||
+           (elements.offsets.size() == elements.size() + 1 && std::ranges::is_sorted(elements.offsets) &&
+            elements.offsets.back() <= elements.nodeIds.size());
 }
 
 bool isWellFormed(const SurfaceMeshData& mesh) {

@@ -35,7 +35,10 @@ class RegionWriter {
 public:
     RegionWriter(const SurfaceGraph& graph, const FlatMap<NVKDouble3DPoint>& points,
                  const MeshSegmentationOption& option)
-        : m_graph(graph), m_points(points), m_option(option), m_vertexLimit(AngleLimit::inDegrees(option.vertexAngle)),
+        : m_graph(graph),
+          m_points(points),
+          m_option(option),
+          m_vertexLimit(AngleLimit::inDegrees(option.vertexAngle)),
           m_patches(findPatches(graph, option)) {}
 
     void write(const MeshRegion& given) {

@@ -74,7 +74,9 @@ private:
         return true;
     }
 
-    NVKDouble3DPoint direction(u64 from, u64 to) const { return directionOf(*m_points.find(to) - *m_points.find(from)); }
+    NVKDouble3DPoint direction(u64 from, u64 to) const {
+        return directionOf(*m_points.find(to) - *m_points.find(from));
+    }
 
     FlatMap<NVKDouble3DPoint> m_points;
 

@@ -31,7 +31,8 @@ bool isSurfaceElement(const ElementStruct& element) {
 class ElementGlober::Surface {
 public:
     explicit Surface(const MeshElementData& mesh)
-        : m_mesh(mesh), m_reached(std::ranges::count_if(mesh.elements, isSurfaceElement)),
+        : m_mesh(mesh),
+          m_reached(std::ranges::count_if(mesh.elements, isSurfaceElement)),
           m_graph(emptyGraphOver(mesh.nodes, m_reached.size())) {
         NVKSequence<u64> ids(m_reached.size());
         auto id = ids.writable().begin();
