@@ -24,7 +24,7 @@ public:
     virtual NVKResult_24_8 getQueryTool(HRLIQueryTool& tool) = 0;
     virtual NVKResult_24_8 getModifyTool(HRLIModifyTool& tool) = 0;
 
-    /// The part that new bodies go to; 0 while there is none.
+    /// The part that new bodies go to; 0 stands for none.
     virtual NVKResult_24_8 getActivePart(std::int32_t& partId) const = 0;
     virtual NVKResult_24_8 setActivePart(std::int32_t partId) = 0;
 

@@ -1,0 +1,238 @@
+#include "host/geometrylayer/geometrystore.h"
+
+#include "host/geometrylayer/facets.h"
+#include "platform/kernel/stringutility.h"
+
+#include <stdexcept>
+
+namespace kyt::host {
+
+namespace {
+
+using Type = hrl::VTKEntityType;
+using Ids = std::vector<std::int32_t>;
+
+bool isInstance(Type type) {
+    return type == Type::PartInstance || type == Type::AssemblyInstance;
+}
+
+bool isSolid(Type type) {
+    return type == Type::SolidBody || type == Type::FacetSolidBody;
+}
+
+bool isOfKind(Type type, Type kind) {
+    return type == kind || (kind == Type::Body && isBody(type)) || (kind == Type::Instance && isInstance(type));
+}
+
+bool mayHold(Type type, Type kind) {
+    return type < Type::Part || type < kind;
+}
+
+char letterOf(Type type) {
+    switch (type) {
+    case Type::Assembly:
+        return 'A';
+    case Type::Part:
+        return 'P';
+    case Type::Cell:
+        return 'R';
+    case Type::Face:
+        return 'F';
+    case Type::Edge:
+        return 'E';
+    case Type::SubEdge:
+        return 'S';
+    case Type::Vertex:
+        return 'V';
+    default:
+        return isBody(type) ? 'B' : 'X';
+    }
+}
+
+void sortAndDropRepeats(Ids& ids) {
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+/// The entities of the kind among `level` and all that `stepFrom` leads to, level by level.
+template <class Step>
+hrl::HRLLongList reachable(const GeometryStore& store, Ids level, Type kind, Step stepFrom) {
+    Ids found;
+    while (!level.empty()) {
+        Ids next;
+        for (const std::int32_t id : level) {
+            const GeometryEntity& entity = store.at(id);
+            if (isOfKind(entity.type, kind))
+                found.push_back(id);
+            const std::span<const std::int32_t> neighbours = stepFrom(entity);
+            next.insert(next.end(), neighbours.begin(), neighbours.end());
+        }
+        sortAndDropRepeats(next);
+        level = std::move(next);
+    }
+    sortAndDropRepeats(found);
+    return toSequence(found);
+}
+
+void unlist(absl::InlinedVector<std::int32_t, 4>& ids, std::int32_t id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+} // namespace
+
+std::int32_t GeometryStore::addAssembly(const UnicodeString& name) {
+    const std::int32_t assembly = add(Type::Assembly);
+    setName(assembly, name);
+    return assembly;
+}
+
+std::int32_t GeometryStore::addPart(const UnicodeString& name) {
+    const std::int32_t part = add(Type::Part);
+    setName(part, name);
+    return part;
+}
+
+std::int32_t GeometryStore::addInstance(std::int32_t assembly, std::int32_t placed) {
+    const std::int32_t instance = add(at(placed).type == Type::Part ? Type::PartInstance : Type::AssemblyInstance);
+    link(assembly, instance);
+    link(instance, placed);
+    return instance;
+}
+
+std::int32_t GeometryStore::addFeature(std::int32_t part, Feature feature) {
+    const std::int32_t id = add(Type::Feature);
+    m_features.emplace(id, std::move(feature));
+    link(part, id);
+    return id;
+}
+
+std::int32_t GeometryStore::addPoint(std::int32_t part, const hrl::HRLPointStruct& point) {
+    constexpr u64 node = 1;
+    const lumo::wqn::SurfaceMeshData mesh{.nodes = {.ids = {node}, .points = {point}}};
+    const std::int32_t id = add(Type::Point, std::make_shared<Facets>(mesh), {node});
+    link(part, id);
+    return id;
+}
+
+std::int32_t GeometryStore::add(Type type, std::shared_ptr<const Facets> facets, NVKSequence<u64> meshIds) {
+    const std::int32_t id = lastId() + 1;
+    m_entities.push_back(
+        {.id = id, .type = type, .operation = m_operation, .facets = std::move(facets), .meshIds = std::move(meshIds)});
+    m_changes.push_back({.idAfter = id, .typeAfter = type});
+    return id;
+}
+
+void GeometryStore::link(std::int32_t parent, std::int32_t child) {
+    // An entity may have very many children, but it has few parents.
+    auto& parents = writable(child).parents;
+    if (std::ranges::find(parents, parent) != parents.end())
+        return;
+    writable(parent).children.push_back(child);
+    parents.push_back(parent);
+}
+
+void GeometryStore::finishBody(std::int32_t part, std::int32_t body) {
+    link(part, body);
+    m_solidFacesChanged |= isSolid(typeOf(body));
+    if (m_bodyListener)
+        m_bodyListener(body);
+}
+
+void GeometryStore::reverseEdge(std::int32_t edge) {
+    GeometryEntity& entity = writable(edge);
+    std::ranges::reverse(entity.meshIds.writable());
+    if (entity.operation != m_operation)
+        m_changes.push_back({edge, entity.type, edge, entity.type});
+}
+
+void GeometryStore::remove(std::int32_t id) {
+    m_solidFacesChanged |= at(id).type <= Type::Face && isSolid(typeOf(ownerOf(id, Type::Body)));
+    for (const std::int32_t parent : at(id).parents)
+        unlist(writable(parent).children, id);
+    removeUnlinked(id);
+}
+
+void GeometryStore::removeUnlinked(std::int32_t id) {
+    const GeometryEntity removed = std::exchange(writable(id), {});
+    m_changes.push_back({.idBefore = id, .typeBefore = removed.type});
+    m_names.erase(id);
+    m_surfaces.erase(id);
+    m_features.erase(id);
+    for (const std::int32_t child : removed.children) {
+        unlist(writable(child).parents, id);
+        if (at(child).parents.empty() && !isInstance(removed.type))
+            removeUnlinked(child);
+    }
+}
+
+const GeometryEntity* GeometryStore::find(std::int32_t id) const {
+    if (id < 1 || id > lastId())
+        return nullptr;
+    const GeometryEntity& entity = m_entities[static_cast<std::size_t>(id) - 1];
+    return entity.id == id ? &entity : nullptr;
+}
+
+const GeometryEntity& GeometryStore::at(std::int32_t id) const {
+    const GeometryEntity* entity = find(id);
+    if (!entity)
+        throw std::out_of_range("The geometry layer has no entity " + stringFromInt32(id));
+    return *entity;
+}
+
+Type GeometryStore::typeOf(std::int32_t id) const {
+    const GeometryEntity* entity = find(id);
+    return entity ? entity->type : Type::Unknown;
+}
+
+UnicodeString GeometryStore::nameOf(std::int32_t id) const {
+    const auto found = m_names.find(id);
+    return found != m_names.end() ? found->second : UnicodeString();
+}
+
+hrl::AnalyticalSurface GeometryStore::surfaceOf(std::int32_t face) const {
+    const auto found = m_surfaces.find(face);
+    return found != m_surfaces.end() ? found->second : hrl::AnalyticalSurface();
+}
+
+std::string GeometryStore::persistentIdOf(std::int32_t id) const {
+    const GeometryEntity* entity = find(id);
+    if (!entity)
+        return {};
+    return std::string{letterOf(entity->type), ' '} + stringFromInt32(entity->operation) + '_' + stringFromInt32(id);
+}
+
+std::int32_t GeometryStore::idOf(std::string_view persistentId) const {
+    const std::int32_t id = stringToInt32(persistentId.substr(persistentId.rfind('_') + 1)).value_or(0);
+    return persistentIdOf(id) == persistentId ? id : 0;
+}
+
+hrl::HRLLongList GeometryStore::below(std::int32_t id, Type type) const {
+    if (!find(id))
+        return {};
+    return reachable(*this, {id}, type, [type](const GeometryEntity& entity) {
+        return std::span(entity.children.data(), mayHold(entity.type, type) ? entity.children.size() : 0);
+    });
+}
+
+hrl::HRLLongList GeometryStore::above(std::int32_t id, Type type) const {
+    const GeometryEntity* start = find(id);
+    if (!start)
+        return {};
+    return reachable(*this, Ids(start->parents.begin(), start->parents.end()), type,
+                     [](const GeometryEntity& entity) { return std::span(entity.parents); });
+}
+
+std::int32_t GeometryStore::ownerOf(std::int32_t id, Type type) const {
+    if (find(id) && isOfKind(typeOf(id), type))
+        return id;
+    const hrl::HRLLongList owners = above(id, type);
+    return owners.empty() ? 0 : owners.front();
+}
+
+void GeometryStore::beginOperation() {
+    ++m_operation;
+    m_changes.clear();
+    m_solidFacesChanged = false;
+}
+
+} // namespace kyt::host

@@ -1,0 +1,217 @@
+#include "host/geometrylayer/recordcheck.h"
+
+#include "host/geometrylayer/facets.h"
+
+#include <absl/container/flat_hash_map.h>
+
+namespace kyt::host {
+
+namespace {
+
+using namespace lumo::hrl;
+
+/// Links as (parent, child).
+using Links = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+NVKResult_24_8 refusal(std::int32_t code, const std::string& reason) {
+    return NVKResult_24_8(code).addParam(reason);
+}
+
+template <class Id>
+NVKResult_24_8 refusal(std::int32_t code, const std::string& reason, Id id) {
+    return refusal(code, reason + ": " + std::to_string(id));
+}
+
+void normalise(Links& links) {
+    std::ranges::sort(links);
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+}
+
+class RecordCheck {
+public:
+    RecordCheck(const Facets& facets, const HRLIFacetMeshTopology& topology) : m_facets(facets), m_topology(topology) {}
+
+    NVKResult_24_8 run() {
+        // Each check relies on those before it.
+        for (const auto check : {&RecordCheck::checkIds, &RecordCheck::checkChildKinds, &RecordCheck::checkLinksAreMutual,
+                                 &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
+                                 &RecordCheck::checkLoopsLieOnFaces})
+            if (NVKResult_24_8 result = (this->*check)(); result.isFailure())
+                return result;
+        return success();
+    }
+
+private:
+    enum class Kind { Region, Face, Loop, Edge, Vertex };
+
+    struct Place {
+        Kind kind;
+        std::uint32_t index;
+    };
+
+    bool is(Kind kind, std::int32_t id) const {
+        const auto found = m_places.find(id);
+        return found != m_places.end() && found->second.kind == kind;
+    }
+
+    std::uint32_t indexOf(std::int32_t id) const { return m_places.at(id).index; }
+
+    NVKResult_24_8 checkIds() {
+        std::optional<std::int32_t> badId;
+        const auto enter = [&](Kind kind, const auto& records) {
+            for (std::uint32_t index = 0; index < records.size(); ++index)
+                if (const std::int32_t id = records[index].id; id < 1 || !m_places.emplace(id, Place{kind, index}).second)
+                    badId = id;
+        };
+        enter(Kind::Region, m_topology.regions);
+        enter(Kind::Face, m_topology.faces);
+        enter(Kind::Loop, m_topology.loops);
+        enter(Kind::Edge, m_topology.edges);
+        enter(Kind::Vertex, m_topology.vertexes);
+        if (badId)
+            return refusal(FacetError::invalidTopology, "An id is not positive, or is used twice", *badId);
+        if (m_topology.faces.empty() && m_topology.edges.empty())
+            return refusal(FacetError::invalidTopology, "There is neither a face nor an edge");
+        return success();
+    }
+
+    NVKResult_24_8 checkChildKinds() {
+        std::optional<std::int32_t> badChild;
+        const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
+            for (const std::int32_t child : children)
+                if (!is(kind, child) && !is(otherKind, child))
+                    badChild = child;
+        };
+        for (const HRLFacetRegion& region : m_topology.regions)
+            expect(region.childFaces, Kind::Face, Kind::Face);
+        for (const HRLFacetFace& face : m_topology.faces)
+            expect(face.childLoops, Kind::Loop, Kind::Loop);
+        for (const HRLFacetLoop& loop : m_topology.loops)
+            expect(loop.members, Kind::Edge, Kind::Vertex);
+        for (const HRLFacetEdge& edge : m_topology.edges)
+            expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
+        return badChild ? refusal(FacetError::invalidTopology, "A child is missing, or of the wrong kind", *badChild)
+                        : success();
+    }
+
+    NVKResult_24_8 checkLinksAreMutual() {
+        Links downward;
+        Links upward;
+        const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
+            for (const std::int32_t child : children)
+                downward.emplace_back(id, child);
+            for (const std::int32_t parent : parents)
+                upward.emplace_back(parent, id);
+        };
+        for (const HRLFacetFace& face : m_topology.faces)
+            note(face.id, face.childLoops, {});
+        for (const HRLFacetLoop& loop : m_topology.loops)
+            note(loop.id, loop.members, loop.parentFaces);
+        for (const HRLFacetEdge& edge : m_topology.edges)
+            note(edge.id, edge.childVertexes, edge.parentLoops);
+        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+            note(vertex.id, {}, vertex.parents);
+        normalise(downward);
+        normalise(upward);
+
+        Links oneWay;
+        std::ranges::set_symmetric_difference(downward, upward, std::back_inserter(oneWay));
+        return oneWay.empty()
+                   ? success()
+                   : refusal(FacetError::invalidTopology, "A child and its parent disagree", oneWay.front().second);
+    }
+
+    NVKResult_24_8 checkNodes() {
+        const auto isKnown = [&](u64 node) { return m_facets.nodes().contains(node); };
+        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+            if (!isKnown(vertex.nodeId))
+                return refusal(FacetError::invalidMesh, "A vertex is on an unknown node", vertex.id);
+        for (const HRLFacetEdge& edge : m_topology.edges) {
+            if (edge.nodeIds.size() < 2 || !std::ranges::all_of(edge.nodeIds, isKnown))
+                return refusal(FacetError::invalidMesh, "An edge has too few nodes, or an unknown one", edge.id);
+            for (const std::int32_t vertex : edge.childVertexes)
+                if (const u64 node = m_topology.vertexes[indexOf(vertex)].nodeId;
+                    node != edge.nodeIds.front() && node != edge.nodeIds.back())
+                    return refusal(FacetError::invalidTopology, "A vertex is at neither end of its edge", vertex);
+        }
+        return success();
+    }
+
+    NVKResult_24_8 checkElements() {
+        std::vector<bool> isTaken(m_facets.elements().size());
+        for (const HRLFacetFace& face : m_topology.faces) {
+            if (face.elementIds.empty())
+                return refusal(FacetError::invalidTopology, "A face has no element", face.id);
+            for (const u64 element : face.elementIds) {
+                const IdIndex::Position position = m_facets.elements().find(element);
+                if (position == IdIndex::none)
+                    return refusal(FacetError::invalidMesh, "A face has an unknown element", element);
+                if (isTaken[position])
+                    return refusal(FacetError::overlappingFacets, "An element is listed twice", element);
+                isTaken[position] = true;
+            }
+        }
+        return success();
+    }
+
+    /// Twins have the same least corner, so only the few facets that share theirs are compared.
+    NVKResult_24_8 checkNoTwinFacets() {
+        const auto byLeastCorner = FlatRows<u64>::bucketed(m_facets.nodes().size(), [&](auto put) {
+            for (const HRLFacetFace& face : m_topology.faces)
+                for (const u64 element : face.elementIds)
+                    put(m_facets.nodes().find(std::ranges::min(m_facets.cornersOf(element))), element);
+        });
+        std::vector<std::array<u64, 4>> cornerSets;
+        for (std::size_t node = 0; node < byLeastCorner.size(); ++node) {
+            if (byLeastCorner[node].size() < 2)
+                continue;
+            cornerSets.clear();
+            for (const u64 element : byLeastCorner[node]) {
+                auto& corners = cornerSets.emplace_back();
+                corners.fill(std::numeric_limits<u64>::max());
+                std::ranges::copy(m_facets.cornersOf(element), corners.begin());
+                std::ranges::sort(corners);
+            }
+            std::ranges::sort(cornerSets);
+            if (std::ranges::adjacent_find(cornerSets) != cornerSets.end())
+                return refusal(FacetError::overlappingFacets, "Two facets coincide at a node",
+                               m_facets.nodes().ids()[node]);
+        }
+        return success();
+    }
+
+    std::span<const u64> nodesOfMember(std::int32_t member) const {
+        if (is(Kind::Edge, member))
+            return m_topology.edges[indexOf(member)].nodeIds;
+        return {&m_topology.vertexes[indexOf(member)].nodeId, 1};
+    }
+
+    NVKResult_24_8 checkLoopsLieOnFaces() {
+        std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
+        for (const HRLFacetFace& face : m_topology.faces) {
+            for (const u64 element : face.elementIds)
+                for (const u64 node : m_facets.nodesOf(element))
+                    lastFaceAt[m_facets.nodes().find(node)] = face.id;
+            const auto isOnFace = [&](u64 node) { return lastFaceAt[m_facets.nodes().find(node)] == face.id; };
+            for (const std::int32_t loop : face.childLoops)
+                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
+                    if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
+                        return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
+        }
+        return success();
+    }
+
+    const Facets& m_facets;
+    const HRLIFacetMeshTopology& m_topology;
+    absl::flat_hash_map<std::int32_t, Place> m_places;
+};
+
+} // namespace
+
+NVKResult_24_8 checkRecords(const Facets& facets, const HRLIFacetMeshTopology& topology) {
+    if (!facets.isValid())
+        return refusal(FacetError::invalidMesh, "The mesh repeats an id, or has an element that is no facet");
+    return RecordCheck(facets, topology).run();
+}
+
+} // namespace kyt::host
