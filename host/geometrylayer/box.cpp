@@ -61,7 +61,8 @@ BodyRecords boxRecords(const hrl::HRLBoundingBox& box) {
     return records;
 }
 
-std::int32_t addBox(GeometryStore& store, std::int32_t part, const hrl::HRLBoundingBox& box, const BodyOptions& options) {
+std::int32_t addBox(GeometryStore& store, std::int32_t part, const hrl::HRLBoundingBox& box,
+                    const BodyOptions& options) {
     const BodyRecords records = boxRecords(box);
     return buildBody(store, part, std::make_shared<Facets>(records.mesh), records.topology, options).id;
 }

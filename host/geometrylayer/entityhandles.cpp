@@ -99,7 +99,8 @@ public:
     using NVKExtends::NVKExtends;
 
     NVKResult_24_8 getFeatureSubtype(hrl::VTKFeatureSubtype& subtype) const override {
-        return withEntity(__func__, [&](const GeometryEntity& entity) { subtype = store()->featureOf(entity.id).subtype; });
+        return withEntity(__func__,
+                          [&](const GeometryEntity& entity) { subtype = store()->featureOf(entity.id).subtype; });
     }
 
     NVKResult_24_8 getRelatedEntities(hrl::HRLLongList& ids) const override {

@@ -63,7 +63,8 @@ NVKResult_24_8 LayerSession::GetPersistentIDByVTKID(std::int32_t id, std::string
     return success();
 }
 
-NVKResult_24_8 LayerSession::getEntityByPersistentId(const std::string& persistentId, hrl::NVKIVTKEntity& entity) const {
+NVKResult_24_8 LayerSession::getEntityByPersistentId(const std::string& persistentId,
+                                                     hrl::NVKIVTKEntity& entity) const {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     const std::int32_t id = m_store->idOf(persistentId);

@@ -28,8 +28,8 @@ NVKResult_24_8 ModifyTool::HRLCreateFacetBodiesByMeshData(const lumo::wqn::Surfa
                                                           hrl::HRLLongList& entityIds) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
-    return createBody(mesh, topology, {.faceted = true, .solid = option.solid, .analytical = option.analytical}, bodyIds,
-                      recordIds, entityIds);
+    return createBody(mesh, topology, {.faceted = true, .solid = option.solid, .analytical = option.analytical},
+                      bodyIds, recordIds, entityIds);
 }
 
 NVKResult_24_8 ModifyTool::HRLCreateNurbsBodyByMeshData(const lumo::wqn::SurfaceMeshData& mesh,
@@ -51,9 +51,10 @@ NVKResult_24_8 ModifyTool::HRLCreateNurbsBodyByMeshData(const lumo::wqn::Surface
     return result;
 }
 
-NVKResult_24_8 ModifyTool::createBody(const lumo::wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology,
-                                      const BodyOptions& options, hrl::HRLLongList& bodyIds,
-                                      hrl::HRLLongList& recordIds, hrl::HRLLongList& entityIds) {
+NVKResult_24_8 ModifyTool::createBody(const lumo::wqn::SurfaceMeshData& mesh,
+                                      const hrl::HRLIFacetMeshTopology& topology, const BodyOptions& options,
+                                      hrl::HRLLongList& bodyIds, hrl::HRLLongList& recordIds,
+                                      hrl::HRLLongList& entityIds) {
     if (m_store->activePart() == 0)
         return genericFailure();
     const auto facets = std::make_shared<const Facets>(mesh);
@@ -102,7 +103,8 @@ NVKResult_24_8 ModifyTool::intersectWithRay(std::int32_t id, const hrl::HRLPoint
     return success();
 }
 
-NVKResult_24_8 ModifyTool::getIntersectionPoints(std::int32_t id, std::int32_t handle, hrl::HRLPointList& points) const {
+NVKResult_24_8 ModifyTool::getIntersectionPoints(std::int32_t id, std::int32_t handle,
+                                                 hrl::HRLPointList& points) const {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     const auto latest = m_latestIntersections.find(id);

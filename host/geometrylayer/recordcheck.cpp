@@ -33,9 +33,10 @@ public:
 
     NVKResult_24_8 run() {
         // Each check relies on those before it.
-        for (const auto check : {&RecordCheck::checkIds, &RecordCheck::checkChildKinds, &RecordCheck::checkLinksAreMutual,
-                                 &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
-                                 &RecordCheck::checkLoopsLieOnFaces})
+        for (const auto check :
+             {&RecordCheck::checkIds, &RecordCheck::checkChildKinds, &RecordCheck::checkLinksAreMutual,
+              &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
+              &RecordCheck::checkLoopsLieOnFaces})
             if (NVKResult_24_8 result = (this->*check)(); result.isFailure())
                 return result;
         return success();
@@ -60,7 +61,8 @@ private:
         std::optional<std::int32_t> badId;
         const auto enter = [&](Kind kind, const auto& records) {
             for (std::uint32_t index = 0; index < records.size(); ++index)
-                if (const std::int32_t id = records[index].id; id < 1 || !m_places.emplace(id, Place{kind, index}).second)
+                if (const std::int32_t id = records[index].id;
+                    id < 1 || !m_places.emplace(id, Place{kind, index}).second)
                     badId = id;
         };
         enter(Kind::Region, m_topology.regions);

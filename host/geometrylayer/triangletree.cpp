@@ -26,7 +26,8 @@ void TriangleTree::build(const Branch& branch) {
         return;
 
     const Point extent = box.max - box.min;
-    const auto longest = std::ranges::max({&Point::x, &Point::y, &Point::z}, {}, [&](auto axis) { return extent.*axis; });
+    const auto longest =
+        std::ranges::max({&Point::x, &Point::y, &Point::z}, {}, [&](auto axis) { return extent.*axis; });
     std::ranges::nth_element(triangles, triangles.begin() + std::ssize(triangles) / 2, {},
                              [&](const Triangle& t) { return t[0].*longest + t[1].*longest + t[2].*longest; });
     build(branch.left());
