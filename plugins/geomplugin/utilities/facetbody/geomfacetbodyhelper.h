@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/meshkernel/surfacemeshdata.h"
+#include "platform/meshkernel/meshsegmentation.h"
 #include "platform/plugins/meshtopology.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
@@ -100,6 +100,22 @@ public:
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
 
     // ---- Element edges for the display (query/) ---------------------------------------------------------------------
+
+    /// Fills `record` with the display indices of an element edge's nodes and of its smallest element. False if no
+    /// element has both nodes; the record is of no use then.
+    bool getOneElementEdgeData(const GeometryElementEdge& elementEdge, ddm::Display3DElementEdge& record) const;
+
+    /// Each appends the records of those element edges that have one.
+    void getDisplayElementEdgeData(const MeshEdge& edge, NVKSequence<ddm::Display3DElementEdge>& records) const;
+    void getDisplayElementEdgeDatas(const NVKIGeometryMeshEdges& edges,
+                                    NVKSequence<ddm::Display3DElementEdge>& records) const;
+    void getDisplayElementEdgeDatas(const std::vector<GeometryElementEdge>& elementEdges,
+                                    NVKSequence<ddm::Display3DElementEdge>& records) const;
+
+    /// Appends the records of a picked element edge inside a face, and of those that continue it within the angle.
+    /// It is given by the display indices of its corners, and perhaps of its mid-side node.
+    void getContiguousElementEdges(const NVKSequence<u64>& pickedNodeIndices, double angleInDegrees,
+                                   NVKSequence<ddm::Display3DElementEdge>& records);
 
     // ---- Queries: the topology (query/) -----------------------------------------------------------------------------
 
@@ -326,6 +342,25 @@ private:
 
     // ---- Refinement by the mesh kernel (edges/) ---------------------------------------------------------------------
 
+    /// Lets the mesh kernel divide the faces further, and put vertexes at the corners of their edges. A failure leaves
+    /// the topology as it was.
+    NVKResult_24_8 updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize, int identifyOption);
+
+    /// Answers for each of `regions` its parts, the chains that divide it, and the nodes that need a vertex.
+    static NVKResult_24_8 splitMeshFacesByWQN(wqn::MeshSegmentationOption option, const wqn::SurfaceMeshData& mesh,
+                                              const wqn::MeshRegionList& regions,
+                                              std::vector<wqn::MeshRegionList>& parts,
+                                              std::vector<wqn::MeshRegionEdgeList>& newChains,
+                                              std::vector<NVKSequence<u64>>& vertexNodes);
+    wqn::MeshRegion kernelRegionOf(const MeshFace& face) const;
+    void replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
+                                  const wqn::MeshRegionEdgeList& newChains);
+    void handChildrenToParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
+
+    /// Cuts the edges of a mesh of lines where they turn by more than the angle. Answers the kernel's last result.
+    NVKResult_24_8 updateEdgeByWQN(double vertexAngle);
+    void addVertexesAtCorners(const NVKSequence<u64>& nodeIds);
+
     // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
 
     // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
@@ -337,6 +372,10 @@ private:
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
 
     // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
+
+    /// Logs which regions the mesh kernel made of each one that it was given, if the setting asks for it.
+    static void logWQNResult(const wqn::MeshRegionList& origin, const wqn::MeshRegionList& output);
+    static void logWQNResult(const wqn::MeshRegionList& origin, const std::vector<wqn::MeshRegionList>& grouped);
 
     // ---- Queries (query/) -------------------------------------------------------------------------------------------
 
