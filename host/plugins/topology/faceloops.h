@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/plugins/topology/topocontext.h"
+
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/inlined_vector.h>
+
+#include <list>
+#include <optional>
+
+namespace kyt::host {
+
+/// The loops of a face. A change costs the members that it names, however many the face has; the sequences that
+/// readers get are made on the first reading after a change.
+class FaceLoops {
+public:
+    void add(const geometry::NVKIGeometryMeshTopos& members);
+
+    /// As `add`, even if all members are there already.
+    void append(const geometry::NVKIGeometryMeshTopos& members);
+    void replace(const geometry::MeshTopo& member, const geometry::NVKIGeometryMeshTopos& replacements);
+    void clear();
+
+    bool contains(const geometry::MeshTopo& member) const { return m_placesOf.contains(member.instanceId()); }
+    const NVKSequence<geometry::NVKIGeometryMeshTopos>& loops() const;
+    const geometry::NVKIGeometryMeshTopos& members() const;
+    const geometry::NVKIGeometryMeshEdges& edges() const;
+    const geometry::NVKIGeometryMeshVertexes& vertexes() const;
+
+private:
+    /// The loops follow each other in one list, so a loop ends with its last member.
+    struct Place {
+        geometry::MeshTopo member;
+        std::size_t loop = 0;
+        bool isRepeat = false;
+    };
+    using Places = std::list<Place>;
+
+    struct Views {
+        std::optional<NVKSequence<geometry::NVKIGeometryMeshTopos>> loops;
+        std::optional<geometry::NVKIGeometryMeshTopos> members;
+        std::optional<geometry::NVKIGeometryMeshEdges> edges;
+        std::optional<geometry::NVKIGeometryMeshVertexes> vertexes;
+    };
+
+    void insert(Places::iterator before, const geometry::MeshTopo& member, std::size_t loop);
+
+    Places m_places;
+    /// By instance id, in the order of the list.
+    absl::flat_hash_map<std::int64_t, absl::InlinedVector<Places::iterator, 2>> m_placesOf;
+    std::size_t m_lastLoop = 0;
+    mutable Views m_views;
+};
+
+} // namespace kyt::host

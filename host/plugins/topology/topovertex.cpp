@@ -1,0 +1,54 @@
+#include "host/plugins/topology/linklist.h"
+#include "host/plugins/topology/topoobject.h"
+
+namespace kyt::host {
+
+using namespace geometry;
+
+namespace {
+
+class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInterface> {
+public:
+    using NVKExtends::NVKExtends;
+
+    NVKSequence<u64> getNodeIds() const override { return m_nodeIds; }
+    NVKSequence<u64> getAssociatedNodeIds() const override { return m_nodeIds; }
+    NVKSequence<u64> getAssociatedElementIds() const override { return {}; }
+
+    u64 getNodeId() const override { return m_nodeIds.empty() ? 0 : m_nodeIds.front(); }
+    void setNodeId(u64 nodeId) override { m_nodeIds = {nodeId}; }
+
+    NVKIGeometryMeshTopos getParents() const override { return m_parents.living(context()); }
+    void setParents(const NVKIGeometryMeshTopos& parents) override { m_parents.assign(parents); }
+    void addParent(const MeshTopo& parent) override { m_parents.add(parent); }
+    void removeParent(const MeshTopo& parent) override { m_parents.remove(parent); }
+
+    GeometryMeshVertexData getVertexData() const override {
+        return {getId(), getAttributes(), getNodeId(), idsOf(getParents())};
+    }
+
+    void setVertexData(const GeometryMeshVertexData& data) override {
+        setId(data.id);
+        setAttributes(data.attributes);
+        setNodeId(data.nodeId);
+        m_parents.assign(resolve<MeshTopo>(data.parentIds));
+    }
+
+private:
+    void dropContents() override {
+        m_nodeIds.clear();
+        m_parents = {};
+    }
+
+    /// The one node, once it is set.
+    NVKSequence<u64> m_nodeIds;
+    WeakLinks<MeshTopo> m_parents;
+};
+
+} // namespace
+
+MeshVertex makeTopoVertex(std::shared_ptr<TopoContext> context) {
+    return makeService<TopoVertex>(std::move(context));
+}
+
+} // namespace kyt::host
