@@ -11,11 +11,15 @@
 #include <absl/container/btree_map.h>
 #include <absl/container/flat_hash_set.h>
 
+#include <set>
+
 namespace kyt::lumo::ddm {
 struct Display3DElementEdge;
 }
 
 namespace kyt::lumo::plugin::geometry {
+
+struct GeomFacetBodyResolveData;
 
 /// Recovers the regions, faces, edges and vertexes of one mesh body, carries the mesh's attributes onto them, lets
 /// them be edited, and makes bodies of them.
@@ -95,9 +99,71 @@ public:
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
+    // Angles are in degrees. An edit that is refused changes nothing, and one of an object that is no longer part of
+    // the topology is refused. New objects get new ids; those that they replace stay usable for `resolveData`.
+
+    /// Makes edges along those `elementEdges` that lie on none yet, and answers them. Fails if it made none.
+    NVKResult_24_8 addEdge(const std::vector<GeometryElementEdge>& elementEdges, double angle,
+                           NVKIGeometryMeshEdges& newEdges);
+
+    /// Makes edges along a chain of nodes and appends them. They end where the chain meets a vertex, an edge or
+    /// itself, and where it turns by more than `angle`; stretches along existing edges make none.
+    void addEdge(const NVKSequence<u64>& nodeIds, double angle, NVKIGeometryMeshEdges& newEdges);
+
+    /// Makes an edge with its end vertexes inside a face. If that cuts the face, appends the two that replace it.
+    /// Answers no edge unless the chain runs along element edges of the face and meets other edges only at its ends.
+    /// Free vertexes on the chain cut the edge, so that it is answered as replaced already.
+    void splitFaceByEdgeForEdit(int faceId, const NVKSequence<u64>& nodeIds, MeshEdge& edge,
+                                NVKIGeometryMeshFaces& newFaces);
+
+    /// Puts a new vertex on the edges through a node, or else into its face. If the node has a vertex, it fails but
+    /// answers that one, after putting it on those edges.
+    NVKResult_24_8 addVertex(u64 nodeId, MeshVertex& vertex);
+
+    /// Replaces `edge` by its pieces on either side of `vertex`, or a ring by an edge that starts and ends there.
+    void addVertexOnEdgeForEdit(const MeshEdge& edge, const MeshVertex& vertex);
+
+    /// Appends an edge with the flags and attributes of `edge` for each chain, and puts all of `newEdges` in its
+    /// place in its faces. The vertexes are left to the caller.
+    void replaceEdgeWithSubedges(const MeshEdge& edge, const NVKUInt64SequenceSequence& chains,
+                                 NVKIGeometryMeshEdges& newEdges);
+
+    /// Removes an internal edge, or one between two faces of the same regions, which become one. Adds the nodes of
+    /// the vertexes that are left with one owner, or between two edges that turn by at most `angle`.
+    NVKResult_24_8 removeEdge(const MeshEdge& edge, double angle, std::set<u64>& removableNodes);
+
+    /// Removes a free vertex, the one vertex of a closed edge, or a vertex between two edges, which become one.
+    /// Succeeds for a node without a vertex.
+    NVKResult_24_8 removeVertex(u64 nodeId);
+
+    /// Succeeds if that does for at least one of the nodes.
+    NVKResult_24_8 removeVertexes(const NVKSequence<u64>& nodeIds);
+
+    /// Replaces two neighbours of the same regions by one face with their common attributes. The edges between them
+    /// go, and so do the end vertexes of those at which the border turns by at most `angle`.
+    NVKResult_24_8 mergeFaces(const MeshFace& a, const MeshFace& b, double angle, MeshFace& merged);
+
+    /// Merges all pairs that it can, from the last face on, and appends the face of each merge. One that a later
+    /// merge has used up holds only its id and attributes. Succeeds if `merged` ends up with a face.
+    NVKResult_24_8 mergeFaces(const NVKIGeometryMeshFaces& faces, double angle, NVKIGeometryMeshFaces& merged);
+
     // ---- Attributes that an edit would touch (edit/) ----------------------------------------------------------------
 
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
+
+    /// Records the topology for undo and redo. Leaves the nodes and elements of `data` as they are.
+    void getResolveData(GeomFacetBodyResolveData& data) const;
+
+    /// Makes the topology that of the record, reusing the objects that `getMeshTopoService` knows and ending those
+    /// that are younger than the record. Forgets what the attributes became on the bodies.
+    void resolveData(const GeomFacetBodyResolveData& data);
+
+    /// Records the topology for a script, with the nodes and elements that it lies on.
+    void getScringtData(GeomFacetBodyResolveData& data) const;
+
+    /// Builds the recorded topology from new objects with the recorded ids, passing over those that the identified
+    /// mesh has no place for. Rewrites the parent lists of the edge and vertex records to match.
+    void resolveScringtData(GeomFacetBodyResolveData& data);
 
     // ---- Element edges for the display (query/) ---------------------------------------------------------------------
 
@@ -369,7 +435,69 @@ private:
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
+    /// The attributes of `first` that `second` has too.
+    static GeometryMeshAssoAttrDatas mergeAssoAttr(const GeometryMeshAssoAttrDatas& first,
+                                                   const GeometryMeshAssoAttrDatas& second);
+
+    /// Gives both objects the attributes of both.
+    static void mergeMeshTopoAttribute(const MeshTopo& a, const MeshTopo& b);
+
+    /// Puts `kept` in the place of `duplicate` in all its faces, if the two have the same nodes and are both rings or
+    /// both not. The caller takes `duplicate` out of the lists.
+    static void mergeSameEdges(const MeshEdge& kept, const MeshEdge& duplicate);
+
+    // Keeping `m_nodeToEdges` and `m_nodeToVertex`. A second vertex on a node only hands its attributes to the first.
+    void addEdgeToNodeIdToEdgeMap(const MeshEdge& edge);
+    void removeEdgeFromNodeIdToEdgeMap(const MeshEdge& edge);
+    void addVertexToMap(const MeshVertex& vertex);
+
+    /// Drops the mid-side nodes.
+    void removeQuadraticNode(NVKSequence<u64>& nodeIds) const;
+
+    /// Whether two chains turn by more than `angle` degrees where they meet. True if one has no element edge.
+    bool areTwoMeshEdgesDisconnected(const NVKSequence<u64>& a, const NVKSequence<u64>& b, double angle) const;
+    bool turnsSharply(u64 before, u64 node, u64 after, double angle) const;
+
+    /// Whether an edge along `nodeIds` would close a circle with the border and the internal edges of `face`, and so
+    /// may cut it.
+    bool canSplitFaceByEdgeNodes(const MeshFace& face, const NVKSequence<u64>& nodeIds) const;
+
+    /// The edge that has this element edge, as `m_nodeToEdges` knows it, or null.
+    MeshEdge edgeAlong(const GeometryElementEdge& elementEdge) const;
+
+    /// Ends the objects with greater ids and hands those ids out anew. None of them may be linked.
+    void discardToposAbove(int id);
+
+    // Steps of adding edges and vertexes.
+    NVKUInt64SequenceSequence piecesOfNewEdge(NVKSequence<u64> chain, double angle) const;
+    MeshFace faceUnder(const NVKSequence<u64>& chain) const;
+    bool canTakeEdge(const MeshFace& face, const NVKSequence<u64>& chain) const;
+    void cutEdgesAtEnds(const NVKSequence<u64>& chain);
+    void renewReplacedEdges(NVKIGeometryMeshEdges& edges, std::size_t first) const;
+    NVKUInt64SequenceSequence elementsOnEitherSide(const MeshFace& face, const NVKSequence<u64>& chain) const;
+    void replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
+    MeshVertex addFreeVertex(u64 nodeId);
+    bool putVertexOnEdges(const MeshVertex& vertex);
+
+    // Steps of removing them, and of merging faces.
+    class FaceMerge;
+    NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
+    NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
+    NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b);
+    void absorbFace(const MeshFace& heir, const MeshFace& face);
+    void dropEdge(const MeshEdge& edge);
+    void dropVertex(const MeshVertex& vertex);
+
+    /// The two edges of `vertex` if it has just those, they have the same faces and they turn by at most `angle`.
+    std::optional<std::pair<MeshEdge, MeshEdge>> edgesRunningThrough(const MeshVertex& vertex, double angle) const;
+
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
+
+    /// Empties the lists of the topology and the indexes into it.
+    void forgetTopology();
+
+    /// Makes the objects of the four lists, and no others, known by their ids, and hands each its record.
+    void applyRecords(const GeomFacetBodyResolveData& data);
 
     // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
 
