@@ -15,12 +15,13 @@ class IPickFilterManagerInterface : public virtual NVKIServiceInterface {
 public:
     static constexpr std::string_view interfaceName = "kyt.lumo.appfw.IPickFilterManager";
 
-    /// `extraTypeIds` can be picked too, without being offered to the user as targets.
-    virtual NVKResult_24_8 setPickFilter(std::int64_t domainId, const PickTargets& targets,
-                                         const NVKSequence<unsigned>& extraTypeIds, bool multiSelect) = 0;
+    /// Fails while a filter of another domain with a higher `priority` is in force. `extraTypeIds` can be picked
+    /// too, without being offered to the user as targets. With `extend`, what can be picked now stays pickable.
+    virtual NVKResult_24_8 setPickFilter(std::int64_t domainId, const PickTargets& targets, int priority,
+                                         const NVKSequence<unsigned>& extraTypeIds, bool multiSelect, bool extend) = 0;
 
     /// The same, for a filter that the user sees by `name`.
-    virtual NVKResult_24_8 setNamedPickFilter(std::int64_t domainId, const PickTargets& targets,
+    virtual NVKResult_24_8 setNamedPickFilter(std::int64_t domainId, const PickTargets& targets, int priority,
                                               const NVKSequence<unsigned>& extraTypeIds, bool multiSelect,
                                               const std::string& name) = 0;
 

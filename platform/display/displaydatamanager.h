@@ -10,8 +10,7 @@ namespace kyt::lumo::ddm {
 
 struct subEntityReferece;
 
-/// The display's own event domain, and the event by which its selection messages are switched (value: a `bool`).
-inline constexpr const char* displayEventDomain = "KYT.Services.Display3DDataManager";
+/// An event of `EventDomain::display`, with a `bool`: whether the display sends messages about what the user picks.
 inline constexpr std::int32_t enableSelectionMessagesEvent = 117;
 
 /// The display keeps one set of highlights for each type. What a type stands for is up to the commands that use it.

@@ -37,6 +37,7 @@ namespace kyt::EventDomain {
 inline constexpr char geomPlugin[] = "GeomPluginEventDomain";
 inline constexpr char entity[] = "kyt.lumo.appfw.Entity";
 inline constexpr char studyManager[] = "KYT.Plugins.ModelingPlugin.StudyManager";
+inline constexpr char display[] = "KYT.Services.Display3DDataManager";
 inline constexpr char cmdProcessor[] = "kyt.lumo.appfw.CmdProcessor";
 inline constexpr char userNotification[] = "kyt.lumo.appfw.UserNotificationTemplate";
 inline constexpr char resetPanelValue[] = "kyt.lumo.appfw.RestorePanelValueToDefaultDomainName";
