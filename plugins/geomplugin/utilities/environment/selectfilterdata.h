@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/kernel/sequence.h"
+#include "platform/appfw/pickfiltermanager.h"
 
 namespace kyt::lumo::plugin::geometry {
 
-/// A selection filter's state, kept so that a command can put it back. Targets are registered type ids.
+/// A selection filter's state, kept so that a command can put it back.
 struct SelectFilterData {
-    NVKSequence<std::uint32_t> pickTargets;
+    NVKSequence<unsigned> extraTypeIds;
 
     /// By which the pick-filter manager knows the filter; 0 in a record that holds nothing.
-    std::int32_t filterId = 0;
+    std::int64_t domainId = 0;
     bool multiSelect = false;
-    NVKSequence<std::uint32_t> pickingSuppressTargets;
+    appfw::PickTargets pickTargets;
 
-    bool isValid() const { return filterId != 0; }
+    bool isValid() const { return domainId != 0; }
 };
 
 } // namespace kyt::lumo::plugin::geometry
