@@ -1,0 +1,171 @@
+#include "host/objectmodel/parts.h"
+
+#include "host/kernel/faults.h"
+#include "host/objectmodel/meshbody.h"
+#include "host/objectmodel/model.h"
+#include "host/plugins/entitytypes.h"
+#include "platform/geometrylayer/hrltypes.h"
+
+namespace kyt::host {
+
+using lumo::hrl::VTKEntityType;
+
+namespace {
+
+GeomPluginEntityType entityTypeOf(VTKEntityType kind) {
+    switch (kind) {
+    case VTKEntityType::SolidBody: return GeomPluginEntityType::SolidBody;
+    case VTKEntityType::SheetBody: return GeomPluginEntityType::SheetBody;
+    case VTKEntityType::WireBody: return GeomPluginEntityType::WireBody;
+    case VTKEntityType::AcornBody: return GeomPluginEntityType::AcornBody;
+    case VTKEntityType::GeneralBody: return GeomPluginEntityType::GeneralBody;
+    case VTKEntityType::FacetSolidBody: return GeomPluginEntityType::FacetSolidBody;
+    case VTKEntityType::FacetSheetBody: return GeomPluginEntityType::FacetSheetBody;
+    case VTKEntityType::FacetWireBody: return GeomPluginEntityType::FacetWireBody;
+    case VTKEntityType::FacetGeneralBody: return GeomPluginEntityType::FacetGeneralBody;
+    case VTKEntityType::Cell: return GeomPluginEntityType::Region;
+    case VTKEntityType::Face: return GeomPluginEntityType::Face;
+    case VTKEntityType::Edge: return GeomPluginEntityType::Edge;
+    case VTKEntityType::Vertex: return GeomPluginEntityType::Vertex;
+    default: return GeomPluginEntityType::Geometry;
+    }
+}
+
+GeomPluginEntityType instanceTypeOf(const Object& placed) {
+    if (dynamic_cast<const Part*>(&placed))
+        return GeomPluginEntityType::PartInstance;
+    return dynamic_cast<const Assembly*>(&placed) ? GeomPluginEntityType::AssemblyInstance : GeomPluginEntityType::Instance;
+}
+
+} // namespace
+
+void GeomProxy::setEntityInfo(CAEData::GeomEntityInfo info) {
+    model().reindex(*this, std::exchange(m_info, std::move(info)));
+}
+
+NVKResult_24_8 GeomProxy::readEntityInfo(CAEData::GeomEntityInfo& info) const {
+    if (const auto fault = injectedFault("getGeomEntityInfo"))
+        return *fault;
+    info = m_info;
+    return success();
+}
+
+Geometry::Geometry(std::int32_t kind)
+    : NVKExtends(u"Part::Geometry", u"", registeredTypeId(entityTypeOf(static_cast<VTKEntityType>(kind)))), m_kind(kind) {}
+
+CAEData::EntityReference Geometry::getEntityReference() const {
+    return {.service = nullptr, .typeId = getTypeId(), .privateId = static_cast<std::uint32_t>(getEntityId())};
+}
+
+void Geometry::setPersistentId(const std::string& persistentId) {
+    injectedFault(__func__);
+    setEntityInfo({getEntityId(), persistentId});
+}
+
+TAV::ITAVGeomBody Geometry::getGeomBody() const {
+    return injectedFault(__func__) ? nullptr : quietCast<TAV::ITAVGeomBody>(getOwner());
+}
+
+CAEData::IMeshSequence Geometry::getMeshes() const {
+    return injectedFault(__func__) ? CAEData::IMeshSequence() : relatedOfKind<Mesh, CAEData::IMesh>();
+}
+
+GeomBody::GeomBody(UnicodeString name)
+    : NVKExtends(u"Part::GeomBody", std::move(name), registeredTypeId(GeomPluginEntityType::ModelBody)) {}
+
+NVKSmartPointer<Geometry> GeomBody::addGeometry(std::int32_t kind, CAEData::GeomEntityInfo info) {
+    const auto geometry = model().create<Geometry>(*this, kind);
+    geometry->setEntityInfo(std::move(info));
+    return geometry;
+}
+
+NVKSmartPointer<Geometry> GeomBody::wholeGeometry() const {
+    return model().findByEntityId<Geometry>(entityInfo().id);
+}
+
+TAV::ITAVGeometrySequence GeomBody::getGeometries() const {
+    TAV::ITAVGeometrySequence geometries;
+    if (!injectedFault(__func__))
+        for (const IEntity& child : getChildren())
+            if (const auto geometry = implementationOf<Geometry>(child); geometry && !geometry->isDeletedItself())
+                geometries.push_back(geometry);
+    return geometries;
+}
+
+TAV::ITAVGeometry GeomBody::createGeometry(std::int32_t kind, std::int32_t entityId) {
+    return injectedFault(__func__) ? nullptr : addGeometry(kind, {entityId, ""});
+}
+
+NVKResult_24_8 GeomBody::getBodyId(std::int32_t& id) const {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    id = entityInfo().id;
+    return success();
+}
+
+CAEData::IMeshBodySequence GeomBody::getAssociatedMeshBodies() const {
+    return injectedFault(__func__) ? CAEData::IMeshBodySequence() : relatedOfKind<MeshBody, CAEData::IMeshBody>();
+}
+
+Part::Part(UnicodeString name) : NVKExtends(TAV::partTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Part)) {}
+
+NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int32_t kind, const CAEData::GeomEntityInfo& info) {
+    const auto body = model().create<GeomBody>(*this, name);
+    body->setEntityInfo(info);
+    body->addGeometry(kind, info);
+    return body;
+}
+
+NVKSequence<TAV::ITAVMeshPart> Part::getMeshParts() const {
+    return injectedFault(__func__) ? NVKSequence<TAV::ITAVMeshPart>() : childrenOfKind<MeshPart, TAV::ITAVMeshPart>();
+}
+
+TAV::ITAVGeomBodySequence Part::getGeomBodies() const {
+    return injectedFault(__func__) ? TAV::ITAVGeomBodySequence() : childrenOfKind<GeomBody, TAV::ITAVGeomBody>();
+}
+
+TAV::ITAVInstanceSequence Part::getInstances() const {
+    return injectedFault(__func__) ? TAV::ITAVInstanceSequence() : relatedOfKind<Instance, TAV::ITAVInstance>();
+}
+
+NVKResult_24_8 Part::setGeomEntityInfo(const CAEData::GeomEntityInfo& info) {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    setEntityInfo(info);
+    return success();
+}
+
+Assembly::Assembly(UnicodeString name)
+    : NVKExtends(TAV::assemblyTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Assembly)) {}
+
+Instance::Instance(Object& placed)
+    : NVKExtends(u"Assembly::Instance", placed.getName(), registeredTypeId(instanceTypeOf(placed))), m_placed(&placed) {}
+
+TAV::ITAVObject Instance::getPlacedObject() const {
+    return injectedFault(__func__) ? nullptr : m_placed;
+}
+
+TAV::ITAVPart Instance::getPart() const {
+    return injectedFault(__func__) ? nullptr : part();
+}
+
+TAV::ITAVInstanceSequence Instance::getChildInstances() const {
+    return injectedFault(__func__) ? TAV::ITAVInstanceSequence() : childrenOfKind<Instance, TAV::ITAVInstance>();
+}
+
+void Instance::addChildInstances(const TAV::ITAVInstanceSequence& instances) {
+    injectedFault(__func__);
+    for (const TAV::ITAVInstance& instance : instances)
+        if (const auto child = implementationOf<Instance>(instance))
+            child->moveTo(*this);
+}
+
+void Instance::setParentInstance(const TAV::ITAVInstance& parent) {
+    injectedFault(__func__);
+    if (const auto above = implementationOf<Instance>(parent))
+        moveTo(*above);
+    else
+        moveTo(model().root());
+}
+
+} // namespace kyt::host

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "host/objectmodel/object.h"
+#include "platform/objectmodel/model.h"
+
+// The objects of the model's tree, apart from meshes.
+namespace kyt::host {
+
+class GeomBody;
+
+/// An object that stands for an entity of the geometry layer. The model finds it by that entity's ids.
+class GeomProxy : public Object {
+public:
+    using Object::Object;
+
+    const CAEData::GeomEntityInfo& entityInfo() const { return m_info; }
+    void setEntityInfo(CAEData::GeomEntityInfo info);
+
+protected:
+    NVKResult_24_8 readEntityInfo(CAEData::GeomEntityInfo& info) const;
+
+private:
+    CAEData::GeomEntityInfo m_info;
+};
+
+class Geometry final : public NVKExtends<GeomProxy, TAV::ITAVGeometryInterface, CAEData::IGeometryInterface> {
+public:
+    /// `kind` is the geometry layer's.
+    explicit Geometry(std::int32_t kind);
+
+    std::int32_t kind() const { return m_kind; }
+
+    /// That of its entity in the geometry layer: no service, the type of its kind, and the entity's id.
+    CAEData::EntityReference getEntityReference() const override;
+    using Object::getEntityReference;
+
+    std::int32_t getEntityId() const override { return entityInfo().id; }
+    std::string getPersistentId() const override { return entityInfo().persistentId; }
+    void setPersistentId(const std::string& persistentId) override;
+    TAV::ITAVGeomBody getGeomBody() const override;
+
+    NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
+    CAEData::IMeshSequence getMeshes() const override;
+
+private:
+    std::int32_t m_kind;
+};
+
+class GeomBody final : public NVKExtends<GeomProxy, TAV::ITAVGeomBodyInterface, CAEData::IGeomBodyInterface> {
+public:
+    explicit GeomBody(UnicodeString name);
+
+    NVKSmartPointer<Geometry> addGeometry(std::int32_t kind, CAEData::GeomEntityInfo info);
+
+    /// The geometry that stands for all of it.
+    NVKSmartPointer<Geometry> wholeGeometry() const;
+
+    TAV::ITAVGeometrySequence getGeometries() const override;
+    TAV::ITAVGeometry createGeometry(std::int32_t kind, std::int32_t entityId) override;
+
+    NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
+    NVKResult_24_8 getBodyId(std::int32_t& id) const override;
+    CAEData::IMeshBodySequence getAssociatedMeshBodies() const override;
+};
+
+/// Its owner is the model.
+class Part final : public NVKExtends<GeomProxy, TAV::ITAVPartInterface, CAEData::IPartInterface> {
+public:
+    explicit Part(UnicodeString name);
+
+    /// A body for that entity of the geometry layer, with the geometry that stands for all of it.
+    NVKSmartPointer<GeomBody> addGeomBody(const UnicodeString& name, std::int32_t kind, const CAEData::GeomEntityInfo& info);
+
+    NVKSequence<TAV::ITAVMeshPart> getMeshParts() const override;
+    TAV::ITAVGeomBodySequence getGeomBodies() const override;
+    TAV::ITAVInstanceSequence getInstances() const override;
+
+    NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
+    NVKResult_24_8 setGeomEntityInfo(const CAEData::GeomEntityInfo& info) override;
+};
+
+/// Its owner is the model. What it is made of hangs below its instance.
+class Assembly final : public NVKExtends<Object, CAEData::IAssemblyInterface> {
+public:
+    explicit Assembly(UnicodeString name);
+};
+
+/// Made by `Model::place`.
+class Instance final : public NVKExtends<Object, TAV::ITAVInstanceInterface, CAEData::IInstanceInterface> {
+public:
+    explicit Instance(Object& placed);
+
+    /// Null if it places something else.
+    NVKSmartPointer<Part> part() const { return implementationOf<Part>(m_placed); }
+
+    TAV::ITAVObject getPlacedObject() const override;
+    TAV::ITAVPart getPart() const override;
+    TAV::ITAVInstanceSequence getChildInstances() const override;
+    void addChildInstances(const TAV::ITAVInstanceSequence& instances) override;
+    void setParentInstance(const TAV::ITAVInstance& parent) override;
+
+private:
+    NVKSmartPointer<Object> m_placed;
+};
+
+} // namespace kyt::host
