@@ -20,7 +20,8 @@ std::uint32_t EntityFramework::typeIdOf(const UnicodeString& typeName) {
 void EntityFramework::manage(std::uint32_t typeId, EntityManager::Finder find) {
     if (m_types.contains(typeId))
         return;
-    const auto manager = makeService<EntityManager>(ustringFromString(m_registry->getTypeName(typeId)), std::move(find));
+    const auto manager =
+        makeService<EntityManager>(ustringFromString(m_registry->getTypeName(typeId)), std::move(find));
     m_types[typeId] = {manager, manager};
 }
 
@@ -62,7 +63,8 @@ IEntityManager EntityFramework::getEntityManager(std::uint32_t typeId) const {
     return injectedFault(__func__) || type == m_types.end() ? nullptr : type->second.manager;
 }
 
-NVKResult_24_8 EntityFramework::registerInterfaceProvider(const UnicodeString& typeName, const IInterfaceProvider& provider) {
+NVKResult_24_8 EntityFramework::registerInterfaceProvider(const UnicodeString& typeName,
+                                                          const IInterfaceProvider& provider) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     const auto type = m_types.find(m_registry->getTypeCode(stringFromUString(typeName)));

@@ -9,7 +9,9 @@ namespace kyt::host {
 class TypeRegistry;
 
 /// Leads from a reference's type to whoever knows the entities of that type.
-class EntityFramework final : public NVKImplements<lumo::appfw::IRootManagerInterface, lumo::appfw::ITypeBufferInterface, lumo::appfw::IInterfaceAdapterManagerInterface> {
+class EntityFramework final
+    : public NVKImplements<lumo::appfw::IRootManagerInterface, lumo::appfw::ITypeBufferInterface,
+                           lumo::appfw::IInterfaceAdapterManagerInterface> {
 public:
     using Reference = CAEData::EntityReference;
 
@@ -30,7 +32,8 @@ public:
     void unregisterType(const UnicodeString& typeName) override;
     lumo::appfw::IEntityManager getEntityManager(std::uint32_t typeId) const override;
 
-    NVKResult_24_8 registerInterfaceProvider(const UnicodeString& typeName, const lumo::appfw::IInterfaceProvider& provider) override;
+    NVKResult_24_8 registerInterfaceProvider(const UnicodeString& typeName,
+                                             const lumo::appfw::IInterfaceProvider& provider) override;
     bool equals(const Reference& a, const Reference& b) const override { return a == b; }
     bool lessThan(const Reference& a, const Reference& b) const override;
     std::int32_t hashCode(const Reference& reference) const override;

@@ -8,7 +8,8 @@
 namespace kyt::host {
 
 /// The manager and the provider for a type of the host's own entities, which `find` looks up.
-class EntityManager final : public NVKImplements<lumo::appfw::IEntityManagerInterface, lumo::appfw::IInterfaceProviderInterface> {
+class EntityManager final
+    : public NVKImplements<lumo::appfw::IEntityManagerInterface, lumo::appfw::IInterfaceProviderInterface> {
 public:
     using Reference = CAEData::EntityReference;
     using Finder = std::function<lumo::appfw::IEntity(const Reference&)>;

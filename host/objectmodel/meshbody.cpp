@@ -68,11 +68,13 @@ Position positionIn(const IdIndex& index, u64 number, Numbering numbering) {
 
 NVKSequence<u64> displayIndices(const IdIndex& index, const NVKSequence<u64>& ids) {
     NVKSequence<u64> indices(ids.size());
-    std::ranges::transform(ids, indices.writable().begin(), [&](u64 id) { return MeshBody::displayIndexAt(index.find(id)); });
+    std::ranges::transform(ids, indices.writable().begin(),
+                           [&](u64 id) { return MeshBody::displayIndexAt(index.find(id)); });
     return indices;
 }
 
-CAEData::EntityReference pickOf(const MeshBody& body, GeomPluginEntityType type, Position position, std::uint32_t subId = 0) {
+CAEData::EntityReference pickOf(const MeshBody& body, GeomPluginEntityType type, Position position,
+                                std::uint32_t subId = 0) {
     return {body.part(), registeredTypeId(type), static_cast<std::uint32_t>(MeshBody::displayIndexAt(position)), subId};
 }
 
@@ -105,7 +107,8 @@ MeshHandle MeshBody::addMesh(std::vector<MeshData> meshes) {
     m_store = MeshStore(std::move(meshes));
 
     const NVKSequence<u64>& ids = m_store.elementIndex().ids();
-    const Mesh::Contents contents{highestDimension(std::span(m_store.data().elements).subspan(first)), slice(ids, first, ids.size() - first)};
+    const Mesh::Contents contents{highestDimension(std::span(m_store.data().elements).subspan(first)),
+                                  slice(ids, first, ids.size() - first)};
     const auto mesh = m_meshes.emplace_back(model().create<ContinuousMesh>(*this, *this, contents));
 
     NVKSequence<NVKSmartPointer<FEMesh>> feMeshes;
@@ -177,7 +180,8 @@ NVKSequence<CAEData::NodeStruct> MeshBody::getNodeStructs() const {
 }
 
 NVKSequence<u64> MeshBody::getElementIndices() const {
-    return injectedFault(__func__) ? NVKSequence<u64>() : displayIndices(m_store.elementIndex(), m_store.elementIndex().ids());
+    return injectedFault(__func__) ? NVKSequence<u64>()
+                                   : displayIndices(m_store.elementIndex(), m_store.elementIndex().ids());
 }
 
 NVKSequence<u64> MeshBody::getNodeDisplayIndices(const NVKSequence<u64>& nodeIds) const {
@@ -261,7 +265,8 @@ NVKSequence<u64> MeshPart::getNodeElementIds(u64 node, Numbering numbering) cons
     const MeshStore& store = meshBody->store();
     NVKSequence<u64> elements;
     for (const Position element : store.elementsAtNodes()[position])
-        elements.push_back(numbering == Numbering::Id ? store.elementIndex().ids()[element] : MeshBody::displayIndexAt(element));
+        elements.push_back(numbering == Numbering::Id ? store.elementIndex().ids()[element]
+                                                      : MeshBody::displayIndexAt(element));
     return elements;
 }
 

@@ -21,7 +21,8 @@ MeshHandle addMesh(const MemoryHost& host, std::vector<MeshData> meshes, const U
 MeshHandle addMesh(const MemoryHost& host, MeshData mesh, const UnicodeString& name = u"Mesh");
 
 /// Its owner is its mesh part.
-class MeshBody final : public NVKExtends<Object, TAV::ITAVMeshBodyInterface, CAEData::IMeshBodyInterface, CAEData::IContainerInterface> {
+class MeshBody final
+    : public NVKExtends<Object, TAV::ITAVMeshBodyInterface, CAEData::IMeshBodyInterface, CAEData::IContainerInterface> {
 public:
     explicit MeshBody(UnicodeString name);
 
@@ -61,7 +62,8 @@ public:
     NVKSequence<u64> getElementDisplayIndices(const NVKSequence<u64>& elementIds) const override;
     NVKResult_24_8 getMeshesByDimension(std::uint8_t dimension, CAEData::IMeshSequence& meshes) const override;
     CAEData::IMeshSequence getMeshesByType(std::uint32_t typeCode) const override;
-    CAEData::IFEMesh getFEMeshOfElement(u64 element, CAEData::Numbering numbering = CAEData::Numbering::Id) const override;
+    CAEData::IFEMesh getFEMeshOfElement(u64 element,
+                                        CAEData::Numbering numbering = CAEData::Numbering::Id) const override;
     CAEData::IGeomBody getAssociatedGeomBody() const override;
 
     CAEData::IPersistentObjectSequence getObjectsOfTypes(const NVKSequence<UnicodeString>& typeNames) const override;

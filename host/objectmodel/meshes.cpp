@@ -116,7 +116,8 @@ TAV::ITAVMeshBody ContinuousMesh::getMeshBody() const {
 }
 
 CAEData::IMeshSequence ContinuousMesh::getMeshes() const {
-    return injectedFault(__func__) ? CAEData::IMeshSequence() : CAEData::IMeshSequence(m_feMeshes.begin(), m_feMeshes.end());
+    return injectedFault(__func__) ? CAEData::IMeshSequence()
+                                   : CAEData::IMeshSequence(m_feMeshes.begin(), m_feMeshes.end());
 }
 
 CAEData::MeshElementData ContinuousMesh::getMeshData() const {

@@ -68,7 +68,9 @@ private:
 };
 
 /// Made by its mesh body.
-class ContinuousMesh final : public NVKExtends<Mesh, TAV::ITAVContinuousMeshInterface, CAEData::IContinuousMeshInterface, lumo::jup::IGetSolidMeshShellInterface> {
+class ContinuousMesh final
+    : public NVKExtends<Mesh, TAV::ITAVContinuousMeshInterface, CAEData::IContinuousMeshInterface,
+                        lumo::jup::IGetSolidMeshShellInterface> {
 public:
     ContinuousMesh(MeshBody& body, const Contents& contents);
 

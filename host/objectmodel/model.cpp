@@ -24,7 +24,8 @@ void moveEntry(Index& index, GeomProxy& proxy, const Key& former, const Key& pre
 
 } // namespace
 
-Model::Model(NVKSmartPointer<EntityFramework> entities) : NVKExtends(u"Model::Model", u"Model"), m_entities(std::move(entities)) {
+Model::Model(NVKSmartPointer<EntityFramework> entities)
+    : NVKExtends(u"Model::Model", u"Model"), m_entities(std::move(entities)) {
     enrol(*this, nullptr);
     m_root = create<Assembly>(*this, u"Root");
 }
@@ -37,9 +38,10 @@ void Model::enrol(Object& object, Object* owner) {
         object.m_typeId = m_entities->typeIdOf(object.getTypeName());
 
     // The entity framework drops this hold on the model as the host ends.
-    m_entities->manage(object.m_typeId, [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
-        return model->findByReference(reference);
-    });
+    m_entities->manage(object.m_typeId,
+                       [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
+                           return model->findByReference(reference);
+                       });
     if (owner) {
         m_objects.emplace_back(&object);
         object.moveTo(*owner);
@@ -66,7 +68,8 @@ void Model::shutDown() {
     }
 }
 
-NVKSmartPointer<Object> Model::createByTypeName(const UnicodeString& typeName, const UnicodeString& name, Object& owner) {
+NVKSmartPointer<Object> Model::createByTypeName(const UnicodeString& typeName, const UnicodeString& name,
+                                                Object& owner) {
     const auto maker = m_makers.find(typeName);
     if (maker == m_makers.end())
         return nullptr;
@@ -101,7 +104,8 @@ NVKSmartPointer<Object> Model::findByReference(const CAEData::EntityReference& r
     return object && object->getEntityReference() == reference ? object : nullptr;
 }
 
-CAEData::IPersistentObjectSequence Model::objectsBelow(const Object& container, const NVKSequence<UnicodeString>& typeNames) const {
+CAEData::IPersistentObjectSequence Model::objectsBelow(const Object& container,
+                                                       const NVKSequence<UnicodeString>& typeNames) const {
     const auto isBelow = [&](const Object& object) {
         for (const Object* above = object.owner(); above; above = above->owner())
             if (above == &container)
@@ -165,11 +169,14 @@ CAEData::IPersistentObject Model::findByPersistentId(const std::string& persiste
 }
 
 CAEData::IPersistentObjectSequence Model::search(const CAEData::SearchCriteria& criteria) const {
-    const auto matches = [](const UnicodeString& wanted, const UnicodeString& text) { return wanted.isEmpty() || wanted == text; };
+    const auto matches = [](const UnicodeString& wanted, const UnicodeString& text) {
+        return wanted.isEmpty() || wanted == text;
+    };
     CAEData::IPersistentObjectSequence found;
     if (!injectedFault(__func__))
         for (const NVKSmartPointer<Object>& object : m_objects)
-            if (matches(criteria.typeName, object->getTypeName()) && matches(criteria.name, object->getName()) && !object->isDeleted())
+            if (matches(criteria.typeName, object->getTypeName()) && matches(criteria.name, object->getName()) &&
+                !object->isDeleted())
                 found.push_back(object);
     return found;
 }

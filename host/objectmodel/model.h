@@ -10,7 +10,8 @@ namespace kyt::host {
 class EntityFramework;
 
 /// The one model of the application: it makes, keeps and finds all objects. `addMesh` fills it with meshes.
-class Model final : public NVKExtends<Object, TAV::ITAVModelInterface, CAEData::IModelInterface, CAEData::IContainerInterface> {
+class Model final
+    : public NVKExtends<Object, TAV::ITAVModelInterface, CAEData::IModelInterface, CAEData::IContainerInterface> {
 public:
     /// Makes an object of some kind with that name, for the object factory.
     using Maker = std::function<NVKSmartPointer<Object>(const UnicodeString& name)>;
@@ -58,7 +59,8 @@ public:
     }
 
     /// Those of the types that are below `container`.
-    CAEData::IPersistentObjectSequence objectsBelow(const Object& container, const NVKSequence<UnicodeString>& typeNames) const;
+    CAEData::IPersistentObjectSequence objectsBelow(const Object& container,
+                                                    const NVKSequence<UnicodeString>& typeNames) const;
 
     void shutDown();
 

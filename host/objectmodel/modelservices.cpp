@@ -33,7 +33,8 @@ TAV::ITAVObject TAVCore::getObjectByGuidText(const UnicodeString& text) const {
     return object && object->getGuidText() == text ? object : nullptr;
 }
 
-TAV::ITAVObject TAVCore::createObject(const UnicodeString& typeName, const UnicodeString& name, const TAV::ITAVObject& owner) {
+TAV::ITAVObject TAVCore::createObject(const UnicodeString& typeName, const UnicodeString& name,
+                                      const TAV::ITAVObject& owner) {
     if (injectedFault(__func__))
         return nullptr;
     const auto above = implementationOf<Object>(owner);

@@ -17,7 +17,8 @@ public:
     TAV::ITAVObject getObjectByGuidText(const UnicodeString& text) const override;
 
     /// Makes the kinds that are registered with the model. A null owner stands for the model.
-    TAV::ITAVObject createObject(const UnicodeString& typeName, const UnicodeString& name, const TAV::ITAVObject& owner) override;
+    TAV::ITAVObject createObject(const UnicodeString& typeName, const UnicodeString& name,
+                                 const TAV::ITAVObject& owner) override;
 
 private:
     NVKSmartPointer<Model> m_model;

@@ -14,27 +14,42 @@ namespace {
 
 GeomPluginEntityType entityTypeOf(VTKEntityType kind) {
     switch (kind) {
-    case VTKEntityType::SolidBody: return GeomPluginEntityType::SolidBody;
-    case VTKEntityType::SheetBody: return GeomPluginEntityType::SheetBody;
-    case VTKEntityType::WireBody: return GeomPluginEntityType::WireBody;
-    case VTKEntityType::AcornBody: return GeomPluginEntityType::AcornBody;
-    case VTKEntityType::GeneralBody: return GeomPluginEntityType::GeneralBody;
-    case VTKEntityType::FacetSolidBody: return GeomPluginEntityType::FacetSolidBody;
-    case VTKEntityType::FacetSheetBody: return GeomPluginEntityType::FacetSheetBody;
-    case VTKEntityType::FacetWireBody: return GeomPluginEntityType::FacetWireBody;
-    case VTKEntityType::FacetGeneralBody: return GeomPluginEntityType::FacetGeneralBody;
-    case VTKEntityType::Cell: return GeomPluginEntityType::Region;
-    case VTKEntityType::Face: return GeomPluginEntityType::Face;
-    case VTKEntityType::Edge: return GeomPluginEntityType::Edge;
-    case VTKEntityType::Vertex: return GeomPluginEntityType::Vertex;
-    default: return GeomPluginEntityType::Geometry;
+    case VTKEntityType::SolidBody:
+        return GeomPluginEntityType::SolidBody;
+    case VTKEntityType::SheetBody:
+        return GeomPluginEntityType::SheetBody;
+    case VTKEntityType::WireBody:
+        return GeomPluginEntityType::WireBody;
+    case VTKEntityType::AcornBody:
+        return GeomPluginEntityType::AcornBody;
+    case VTKEntityType::GeneralBody:
+        return GeomPluginEntityType::GeneralBody;
+    case VTKEntityType::FacetSolidBody:
+        return GeomPluginEntityType::FacetSolidBody;
+    case VTKEntityType::FacetSheetBody:
+        return GeomPluginEntityType::FacetSheetBody;
+    case VTKEntityType::FacetWireBody:
+        return GeomPluginEntityType::FacetWireBody;
+    case VTKEntityType::FacetGeneralBody:
+        return GeomPluginEntityType::FacetGeneralBody;
+    case VTKEntityType::Cell:
+        return GeomPluginEntityType::Region;
+    case VTKEntityType::Face:
+        return GeomPluginEntityType::Face;
+    case VTKEntityType::Edge:
+        return GeomPluginEntityType::Edge;
+    case VTKEntityType::Vertex:
+        return GeomPluginEntityType::Vertex;
+    default:
+        return GeomPluginEntityType::Geometry;
     }
 }
 
 GeomPluginEntityType instanceTypeOf(const Object& placed) {
     if (dynamic_cast<const Part*>(&placed))
         return GeomPluginEntityType::PartInstance;
-    return dynamic_cast<const Assembly*>(&placed) ? GeomPluginEntityType::AssemblyInstance : GeomPluginEntityType::Instance;
+    return dynamic_cast<const Assembly*>(&placed) ? GeomPluginEntityType::AssemblyInstance
+                                                  : GeomPluginEntityType::Instance;
 }
 
 } // namespace
@@ -51,7 +66,8 @@ NVKResult_24_8 GeomProxy::readEntityInfo(CAEData::GeomEntityInfo& info) const {
 }
 
 Geometry::Geometry(std::int32_t kind)
-    : NVKExtends(u"Part::Geometry", u"", registeredTypeId(entityTypeOf(static_cast<VTKEntityType>(kind)))), m_kind(kind) {}
+    : NVKExtends(u"Part::Geometry", u"", registeredTypeId(entityTypeOf(static_cast<VTKEntityType>(kind)))),
+      m_kind(kind) {}
 
 CAEData::EntityReference Geometry::getEntityReference() const {
     return {.service = nullptr, .typeId = getTypeId(), .privateId = static_cast<std::uint32_t>(getEntityId())};
@@ -107,9 +123,11 @@ CAEData::IMeshBodySequence GeomBody::getAssociatedMeshBodies() const {
     return injectedFault(__func__) ? CAEData::IMeshBodySequence() : relatedOfKind<MeshBody, CAEData::IMeshBody>();
 }
 
-Part::Part(UnicodeString name) : NVKExtends(TAV::partTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Part)) {}
+Part::Part(UnicodeString name)
+    : NVKExtends(TAV::partTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Part)) {}
 
-NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int32_t kind, const CAEData::GeomEntityInfo& info) {
+NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int32_t kind,
+                                            const CAEData::GeomEntityInfo& info) {
     const auto body = model().create<GeomBody>(*this, name);
     body->setEntityInfo(info);
     body->addGeometry(kind, info);
@@ -139,7 +157,8 @@ Assembly::Assembly(UnicodeString name)
     : NVKExtends(TAV::assemblyTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Assembly)) {}
 
 Instance::Instance(Object& placed)
-    : NVKExtends(u"Assembly::Instance", placed.getName(), registeredTypeId(instanceTypeOf(placed))), m_placed(&placed) {}
+    : NVKExtends(u"Assembly::Instance", placed.getName(), registeredTypeId(instanceTypeOf(placed))),
+      m_placed(&placed) {}
 
 TAV::ITAVObject Instance::getPlacedObject() const {
     return injectedFault(__func__) ? nullptr : m_placed;

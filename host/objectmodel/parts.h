@@ -69,7 +69,8 @@ public:
     explicit Part(UnicodeString name);
 
     /// A body for that entity of the geometry layer, with the geometry that stands for all of it.
-    NVKSmartPointer<GeomBody> addGeomBody(const UnicodeString& name, std::int32_t kind, const CAEData::GeomEntityInfo& info);
+    NVKSmartPointer<GeomBody> addGeomBody(const UnicodeString& name, std::int32_t kind,
+                                          const CAEData::GeomEntityInfo& info);
 
     NVKSequence<TAV::ITAVMeshPart> getMeshParts() const override;
     TAV::ITAVGeomBodySequence getGeomBodies() const override;

@@ -41,7 +41,9 @@ MeshData concatenated(std::vector<MeshData> meshes) {
 } // namespace
 
 MeshStore::MeshStore(std::vector<MeshData> meshes)
-    : m_data(concatenated(std::move(meshes))), m_nodeIndex(indexOf(m_data.nodes)), m_elementIndex(indexOf(m_data.elements)) {
+    : m_data(concatenated(std::move(meshes))),
+      m_nodeIndex(indexOf(m_data.nodes)),
+      m_elementIndex(indexOf(m_data.elements)) {
     if (hasRepeats(m_elementIndex))
         throw std::invalid_argument("Two elements of a mesh body have the same id");
     if (hasRepeats(m_nodeIndex)) {

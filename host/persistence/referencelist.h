@@ -19,7 +19,9 @@ private:
 };
 
 /// One list, which can be filled and read either as plain references or as references with index data.
-class ReferenceList final : public NVKImplements<CAEData::IEntityReferenceConstListInterface, CAEData::IEntityReferenceListInterface, lumo::appfw::IEntRefListInterface> {
+class ReferenceList final
+    : public NVKImplements<CAEData::IEntityReferenceConstListInterface, CAEData::IEntityReferenceListInterface,
+                           lumo::appfw::IEntRefListInterface> {
 public:
     ReferenceList() = default;
     explicit ReferenceList(const CAEData::EntityReferenceSequence& references);
