@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/meshkernel/meshsegmentation.h"
+#include "platform/objectmodel/association.h"
 #include "platform/plugins/meshtopology.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/boundaryloops.h"
 #include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 #include "plugins/geomplugin/utilities/facetbody/topolist.h"
@@ -93,7 +95,40 @@ public:
 
     // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
 
+    /// Cuts `edge` at these nodes and appends the pieces, which take its place in its faces; without nodes it appends
+    /// `edge`. So it does if a node is not on the edge, and then fails. The helper's list of edges is not changed.
+    NVKResult_24_8 splitEdgeWithNodes(const MeshEdge& edge, const NVKSequence<u64>& nodeIds,
+                                      NVKIGeometryMeshEdges& pieces);
+
+    /// False for every node until an edit or a query has indexed the edges.
+    bool isNodeOnEdge(u64 nodeId) const { return m_nodeToEdges.contains(nodeId); }
+
+    /// Whether a discretized curve clearly runs against the geometry layer's edge at that edge's start.
+    static bool isOppositeDirection(const TAV::ITAVFEMesh& mesh, int edgeId);
+
     // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
+
+    /// Leaves `nodeId` as it was if the element edge has no mid-side node.
+    bool getQuadraticMiddleNode(const GeometryElementEdge& elementEdge, u64& nodeId) const;
+
+    /// A chain of corner nodes with the mid-side nodes in their places.
+    NVKSequence<u64> getQuadraticNodeList(const NVKSequence<u64>& chain) const;
+
+    // What the attributes have become on the new bodies, as the host reports it. These append, repeats too.
+    void addEdgeToSpan(const TAV::ITAVBeamSpan& span, int edgeId);
+    void addGeometryToAssociation(const TAV::ITAVAssociation& association, const TAV::ITAVGeometry& geometry);
+    void setMaterialAssociationMap(const TAV::ITAVAssociation& association,
+                                   const TAV::ITAVAssociation& materialAssociation);
+
+    /// The first association made from `association` that lies on the body of `geometry`; null and false for none.
+    bool getMaterialAssociationMap(const TAV::ITAVAssociation& association, const TAV::ITAVGeometry& geometry,
+                                   TAV::ITAVAssociation& materialAssociation) const;
+
+    /// Leaves `rest` as it was if none is stored.
+    bool getAssociationToRestElements(const TAV::ITAVAssociation& association,
+                                      GeomFacetAssociationElements& rest) const;
+    void updateAssociationToRestElements(const TAV::ITAVAssociation& association,
+                                         const GeomFacetAssociationElements& rest);
 
     // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
 
@@ -406,6 +441,130 @@ private:
 
     // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
 
+    /// Identifies a mesh of lines, which has only edges and vertexes.
+    NVKResult_24_8 identify1DMeshBasicTopology(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request);
+    void createEdgesAlongLines();
+
+    /// Shows where the body's other meshes are joined to this one: splits the faces where shells lie on part of them,
+    /// and appends an edge to `pending` for each run of beams along element edges.
+    void identifySharedNodes(const CAEData::IMeshBody& meshBody, NVKIGeometryMeshEdges& pending);
+    void splitFacesBySharedShells(const CAEData::IMeshSequence& shells);
+    NVKIGeometryMeshEdges edgesAlongSharedBeams(const CAEData::IMeshSequence& beamMeshes);
+
+    /// Each records which elements of another mesh coincide with what of this one, and answers the latter.
+    NVKSequence<u64> matchShellMesh(const CAEData::IMesh& shell);
+    GeometryElementEdges matchBeamMesh(const CAEData::IMesh& beams);
+
+    /// Gives every face edges of its own along its border, cut at its corners, and appends them to `m_edges`.
+    void traverseEdges();
+    void traverseEdgesOf(const MeshFace& face, NVKIGeometryMeshEdges& edges);
+
+    /// Uses up `elementEdges` in loops, and with `createEdges` appends a closed edge for each. Answers their number,
+    /// or 0 after logging a dead end.
+    int extractCloseEdge(GeometryElementEdges& elementEdges, BoundaryOwners& owners, bool createEdges,
+                         NVKIGeometryMeshEdges& created);
+
+    // The following splits put the pieces into the faces and into `m_nodeToEdges`, but not into `m_edges`.
+
+    /// Replaces those of `edges` that come to a node twice by their pieces. The list ends up in reverse order.
+    void splitEdgeBySelfCross(NVKIGeometryMeshEdges& edges);
+
+    /// Makes neighbouring faces share their edges, so that any two edges meet only at their ends.
+    void splitAllEdgesByCommonEdge();
+
+    /// Cuts `edges` where they start or stop running along each other, and makes one of those that coincide.
+    void traverseCommonEdge(const NVKIGeometryMeshEdges& edges);
+
+    /// Does so for two edges with these `common` runs of nodes, and answers the edges that stand for both.
+    NVKIGeometryMeshEdges splitCommonEdge(const MeshEdge& first, const MeshEdge& second,
+                                          const NVKUInt64SequenceSequence& common);
+
+    /// Cuts `edges` where a face starts or stops running along them. Answers whether it cut any.
+    bool splitEdgeByCrossFace(const NVKIGeometryMeshEdges& edges);
+
+    /// Open edges along `chains` take over the faces, flags and attributes of `edge`, unless none can be made.
+    NVKIGeometryMeshEdges replaceByPieces(const MeshEdge& edge, const NVKUInt64SequenceSequence& chains);
+    void updateNodeIdToEdgeMapAfterSplit(const MeshEdge& edge, const NVKIGeometryMeshEdges& pieces);
+
+    /// Gives each edge to the faces that it runs through without being their child, and splits those that it cuts.
+    void updateImprintEdgeTopology(const NVKIGeometryMeshEdges& edges);
+    void imprint(const MeshFace& face, const MeshEdge& edge);
+
+    /// Hangs `edge` and the internal edges joined to it into the boundary loop that they meet, or else makes them a
+    /// loop of their own.
+    static void updateInternalStatus(const MeshFace& face, const MeshEdge& edge);
+
+    /// Makes the parents of each edge the faces that border all of it, and puts it into those that lack it.
+    void updateEdgeParents(const NVKIGeometryMeshEdges& edges);
+
+    /// Answers the two faces that take the place of `face` if `edge` cuts it, else `face` with its loops rebuilt, and
+    /// nothing if it can't work. `splitListedFace` also puts the answer into `m_faces`, and tells if there was one.
+    NVKIGeometryMeshFaces splitFaceByEdge(const MeshFace& face, const MeshEdge& edge);
+    bool splitListedFace(const MeshFace& face, const MeshEdge& edge);
+
+    /// Splits along each of `edges` that lies in exactly one face.
+    void splitFaceWithCrossEdge(const NVKIGeometryMeshEdges& edges);
+
+    /// The elements on the side of the smallest one; and all others, ascending, if there are any.
+    NVKUInt64SequenceSequence splitElementsBySeperatrix(const GeometryElementEdges& separatrix,
+                                                        const NVKSequence<u64>& elementIds) const;
+
+    /// A face for each group takes over the regions, attributes and elements of `face`. Its children and `m_faces`
+    /// are left to the caller.
+    NVKIGeometryMeshFaces newFacesInPlaceOf(const MeshFace& face, const NVKUInt64SequenceSequence& groups);
+
+    /// Moves each child of `face` to those `heirs` that hold it whole, and rebuilds their loops.
+    void handChildrenOver(const MeshFace& face, const NVKIGeometryMeshFaces& heirs);
+
+    /// Replaces the loops of `face` by those that `topos` form, unless there are none. An edge inside the face is
+    /// marked so; it is walked there and back, and stands twice unless `removeRepeats`. Parents are not touched.
+    void identifyFaceTopo(const MeshFace& face, bool removeRepeats, const NVKIGeometryMeshTopos& topos);
+
+    /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end.
+    void traverseVertexs();
+
+    /// Each works objects that belong to no topology yet into this one, and empties the list. What is there already
+    /// only gains their attributes.
+    void createNewEdges(double featureAngle, NVKIGeometryMeshEdges& pending);
+    void createNewVertexes(NVKIGeometryMeshVertexes& pending);
+
+    /// The pieces of `chain` between the free vertexes on it, which leave their faces.
+    NVKUInt64SequenceSequence cutAtFreeVertexes(const NVKSequence<u64>& chain);
+
+    /// As `addVertex` for those nodes of `wanted` that lie on edges, but cuts each edge only once.
+    void addVertexesOnEdges(const NVKIGeometryMeshVertexes& wanted);
+
+    /// Rebuilds `m_edges` from the faces' loops, and adds their free vertexes to `m_vertexes`.
+    void collectAllEdgesUnderFaces();
+    void collectEdgesAndVertexUnderFaces();
+
+    /// Builds `m_nodeToEdges` if it is empty.
+    void collectNodeIdToEdgeMap();
+
+    /// Whether two or more elements of `face`, or of any one parent, lie along the first element edge of `edge`.
+    bool isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const;
+    bool isInternalEdge(const MeshEdge& edge) const;
+
+    /// Whether the face has all nodes of the edge and, if those are just two, an element with both.
+    bool isEdgeInFace(const MeshFace& face, const MeshEdge& edge) const;
+    static bool isEdgeInFaceChildren(const MeshFace& face, const MeshEdge& edge);
+
+    /// Whether all nodes of the edge belong to elements that another mesh shares.
+    bool isEdgeOnSharedNodes(const MeshEdge& edge);
+    static bool isElementEdgeOnEdge(const MeshEdge& edge, const GeometryElementEdge& elementEdge);
+    bool isElementEdgeOnElements(const GeometryElementEdge& elementEdge, const NVKSequence<u64>& elementIds) const;
+
+    /// The end node that two edges have in common, or 0.
+    static u64 getConnectNode(const MeshEdge& first, const MeshEdge& second);
+
+    /// The element edges of `edge`, then those of the face's other internal edges.
+    GeometryElementEdges getAllInternalElementEdges(const MeshFace& face, const MeshEdge& edge) const;
+
+    /// Appends `edge` and the face's internal edges that are joined to it end to end. If they meet edges that are not
+    /// internal, sets `attachEdge` to the last one met and makes the chain start there.
+    static void getAllConnectedInternalEdges(const MeshFace& face, const MeshEdge& edge, NVKIGeometryMeshEdges& chain,
+                                             MeshEdge& attachEdge);
+
     // ---- Refinement by the mesh kernel (edges/) ---------------------------------------------------------------------
 
     /// Lets the mesh kernel divide the faces further, and put vertexes at the corners of their edges. A failure leaves
@@ -428,6 +587,19 @@ private:
     void addVertexesAtCorners(const NVKSequence<u64>& nodeIds);
 
     // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
+
+    static GeometryMeshAssoAttrData initAssoAttr(const TAV::ITAVObject& object, std::uint32_t kind,
+                                                 std::int32_t value) {
+        return {object, kind, value};
+    }
+
+    /// Whether the rest of a face may fall apart without `covered`: those touch its border or enclose other elements.
+    bool needRecalculated(const NVKSequence<u64>& faceElements, const NVKSequence<u64>& covered);
+
+    /// Appends the element edges that an odd number of the elements have, by first node and then by second, and
+    /// enters the element of each.
+    void getBoundaryElementEdges(const NVKSequence<u64>& elementIds, GeometryElementEdges& boundary,
+                                 BoundaryOwners& owners) const;
 
     // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
 
@@ -639,7 +811,7 @@ private:
     template <class Value>
     using ByObject = absl::btree_map<TAV::ITAVObject, Value, TAVCompare>;
     ByObject<GeomFacetAssociationElements> m_associationToRestElements;
-    ByObject<TAV::ITAVObjectSequence> m_materialAssociations;
+    ByObject<NVKSequence<TAV::ITAVAssociation>> m_materialAssociations;
     ByObject<NVKSequence<TAV::ITAVGeometry>> m_associationToGeometries;
     ByObject<NVKSequence<int>> m_spanToEdges;
 

@@ -1,0 +1,228 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+/// The nodes at which edges part company: more than two ways lead on, or an edge ends.
+class Junctions {
+public:
+    explicit Junctions(const NVKIGeometryMeshEdges& edges) {
+        for (const MeshEdge& edge : edges)
+            add(edge->getNodeIds(), edge->isClosed());
+    }
+
+    /// Those that `edge` passes through.
+    NVKSequence<u64> within(const MeshEdge& edge) const {
+        const NVKSequence<u64> chain = edge->getNodeIds();
+        NVKSequence<u64> nodes;
+        for (std::size_t position = edge->isClosed() ? 0 : 1; position + 1 < chain.size(); ++position)
+            if (m_nodes.at(chain[position]).isJunction)
+                nodes.push_back(chain[position]);
+        return nodes;
+    }
+
+private:
+    struct Node {
+        /// The two neighbours that the first edge through the node has there.
+        GeometryElementEdge passage;
+        bool isJunction = false;
+    };
+
+    void add(const NVKSequence<u64>& chain, bool closed) {
+        if (chain.size() < 2)
+            return;
+        for (std::size_t position = 1; position + 1 < chain.size(); ++position)
+            pass(chain[position], {chain[position - 1], chain[position + 1]});
+        if (closed) {
+            pass(chain.front(), {chain[chain.size() - 2], chain[1]});
+        } else {
+            m_nodes[chain.front()].isJunction = true;
+            m_nodes[chain.back()].isJunction = true;
+        }
+    }
+
+    void pass(u64 node, const GeometryElementEdge& neighbours) {
+        const GeometryElementEdge passage = neighbours.normalized();
+        Node& known = m_nodes.try_emplace(node, Node{passage}).first->second;
+        known.isJunction = known.isJunction || known.passage != passage;
+    }
+
+    absl::flat_hash_map<u64, Node> m_nodes;
+};
+
+/// The edges that still have to be compared with each other, indexed by node.
+class EdgeWorkList {
+public:
+    /// Names an entry. Slots ascend along the list and are not used again.
+    using Slot = std::uint32_t;
+
+    void push(const MeshEdge& edge) {
+        const auto slot = static_cast<Slot>(m_edges.size());
+        m_edges.push_back(edge);
+        m_order.push_back(slot);
+        forEachNode(edge, [&](u64 node, const Visit& visit) { m_visits[node].push_back({slot, visit}); });
+    }
+
+    /// Takes off the last edge; null when there is none.
+    MeshEdge pop() {
+        MeshEdge edge;
+        for (; !edge && !m_order.empty(); m_order.pop_back())
+            edge = std::exchange(m_edges[m_order.back()], nullptr);
+        return edge;
+    }
+
+    const MeshEdge& operator[](Slot slot) const { return m_edges[slot]; }
+    void remove(Slot slot) { m_edges[slot].reset(); }
+
+    /// The entries that do more than meet `edge` end to end, in the order of the list.
+    std::vector<Slot> overlapping(const MeshEdge& edge) {
+        std::vector<Slot> slots;
+        forEachNode(edge, [&](u64 node, const Visit& own) {
+            const auto entries = m_visits.find(node);
+            if (entries == m_visits.end())
+                return;
+            for (const auto& [slot, other] : entries->second)
+                if (m_edges[slot] && (!own.isEnd || !other.isEnd || own.neighbour == other.neighbour) &&
+                    (slots.empty() || slots.back() != slot))
+                    slots.push_back(slot);
+        });
+        std::ranges::sort(slots);
+        slots.erase(std::ranges::unique(slots).begin(), slots.end());
+        return slots;
+    }
+
+private:
+    /// How an edge comes to a node.
+    struct Visit {
+        bool isEnd = false;
+        /// At an end, the node next to it.
+        u64 neighbour = 0;
+    };
+
+    template <class Action>
+    static void forEachNode(const MeshEdge& edge, Action action) {
+        const NVKSequence<u64> chain = edge->getNodeIds();
+        if (chain.size() < 2)
+            return;
+        const bool hasEnds = !edge->isClosed();
+        action(chain.front(), Visit{hasEnds, chain[1]});
+        for (std::size_t position = 1; position + 1 < chain.size(); ++position)
+            action(chain[position], Visit{});
+        if (hasEnds)
+            action(chain.back(), Visit{true, chain[chain.size() - 2]});
+    }
+
+    std::vector<MeshEdge> m_edges;
+    std::vector<Slot> m_order;
+    absl::flat_hash_map<u64, absl::InlinedVector<std::pair<Slot, Visit>, 2>> m_visits;
+};
+
+/// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
+NVKUInt64SequenceSequence commonRunsOf(const MeshEdge& first, const MeshEdge& second) {
+    const NVKSequence<u64> a = first->getNodeIds();
+    // By far the most frequent case: the two sides of one edge.
+    if (!first->isClosed() && !second->isClosed() && first->hasSameNodes(second))
+        return {a};
+
+    const NVKSequence<u64> b = second->getNodeIds();
+    NVKUInt64SequenceSequence runs;
+    findCommonNodesList(a, first->isClosed(), b, second->isClosed(), false, runs);
+    if (!findCommonNodesList(a, first->isClosed(), reversed(b), second->isClosed(), false, runs))
+        findCommonNodesList(a, first->isClosed(), b, second->isClosed(), true, runs);
+    return runs;
+}
+
+bool coincide(const MeshEdge& first, const MeshEdge& second, const NVKUInt64SequenceSequence& common) {
+    const auto nodeCount = [](const MeshEdge& edge) { return edge->getNodeIds().size() - (edge->isClosed() ? 1 : 0); };
+    return common.size() == 1 && first->isClosed() == second->isClosed() && common.front().size() == nodeCount(first) &&
+           nodeCount(first) == nodeCount(second);
+}
+
+NVKSequence<u64> endsOf(const NVKUInt64SequenceSequence& runs) {
+    NVKSequence<u64> nodes;
+    for (const NVKSequence<u64>& run : runs)
+        nodes.append({run.front(), run.back()});
+    return nodes;
+}
+
+void handFacesOver(const MeshEdge& from, const MeshEdge& to) {
+    for (const MeshFace& face : from->getParents()) {
+        face->replaceChild(from, {to});
+        to->addParent(face);
+    }
+}
+
+} // namespace
+
+void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
+    for (const MeshEdge& edge : m_edges)
+        addEdgeToNodeIdToEdgeMap(edge);
+    findAdjacentFace(m_faces.all());
+    m_nodeToEdges = {};
+
+    // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
+    const Junctions junctions(m_edges.all());
+    NVKIGeometryMeshEdges pieces;
+    for (const MeshEdge& edge : m_edges)
+        splitEdgeWithNodes(edge, junctions.within(edge), pieces);
+    traverseCommonEdge(pieces);
+}
+
+void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
+    EdgeWorkList pending;
+    for (const MeshEdge& edge : edges)
+        if (edge)
+            pending.push(edge);
+
+    while (const MeshEdge edge = pending.pop()) {
+        for (const EdgeWorkList::Slot slot : pending.overlapping(edge)) {
+            const MeshEdge other = pending[slot];
+            const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
+            if (common.empty() || other == edge)
+                continue;
+            const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);
+            if (pieces.empty())
+                continue;
+            pending.remove(slot);
+            if (pieces.size() == 1 && pieces.front() == edge)
+                continue;
+            for (const MeshEdge& piece : pieces)
+                pending.push(piece);
+            break;
+        }
+    }
+}
+
+NVKIGeometryMeshEdges GeomFacetBodyHelper::splitCommonEdge(const MeshEdge& first, const MeshEdge& second,
+                                                           const NVKUInt64SequenceSequence& common) {
+    if (coincide(first, second, common)) {
+        handFacesOver(second, first);
+        second->setParents(first->getParents());
+        updateNodeIdToEdgeMapAfterSplit(second, {});
+        return {first};
+    }
+
+    const NVKSequence<u64> nodeIds = endsOf(common);
+    NVKIGeometryMeshEdges firstPieces;
+    NVKIGeometryMeshEdges secondPieces;
+    splitEdgeWithNodes(first, nodeIds, firstPieces);
+    splitEdgeWithNodes(second, nodeIds, secondPieces);
+
+    NVKIGeometryMeshEdges pieces;
+    for (const MeshEdge& piece : secondPieces) {
+        const auto twin =
+            std::ranges::find_if(firstPieces, [&](const MeshEdge& kept) { return piece->hasSameNodes(kept); });
+        if (twin == firstPieces.end()) {
+            pieces.push_back(piece);
+            continue;
+        }
+        mergeMeshTopoAttribute(piece, *twin);
+        handFacesOver(piece, *twin);
+        updateNodeIdToEdgeMapAfterSplit(piece, {});
+    }
+    pieces.append(firstPieces);
+    return pieces;
+}
+
+} // namespace kyt::lumo::plugin::geometry

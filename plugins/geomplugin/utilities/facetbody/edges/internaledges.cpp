@@ -1,0 +1,144 @@
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+bool endsAt(const MeshEdge& edge, u64 node) {
+    const NVKSequence<u64> chain = edge->getNodeIds();
+    return !chain.empty() && (chain.front() == node || chain.back() == node);
+}
+
+using EdgesByEndNode = absl::flat_hash_map<u64, absl::InlinedVector<MeshEdge, 3>>;
+
+EdgesByEndNode childEdgesByEndNode(const MeshFace& face) {
+    EdgesByEndNode ends;
+    for (const MeshEdge& child : face->getChildEdges()) {
+        if (const NVKSequence<u64> chain = child->getNodeIds(); !chain.empty()) {
+            ends[chain.front()].push_back(child);
+            ends[chain.back()].push_back(child);
+        }
+    }
+    return ends;
+}
+
+/// Reverses the chain if that is enough, and otherwise rotates it.
+void turnToStartAt(const MeshEdge& attachEdge, std::span<MeshEdge> chain) {
+    const NVKSequence<u64> nodes = attachEdge->getNodeIds();
+    for (const u64 node : {nodes.front(), nodes.back()}) {
+        if (endsAt(chain.front(), node))
+            return;
+        if (endsAt(chain.back(), node)) {
+            std::ranges::reverse(chain);
+            return;
+        }
+    }
+    const auto touches = [&](const MeshEdge& edge) {
+        return endsAt(edge, nodes.front()) || endsAt(edge, nodes.back());
+    };
+    std::ranges::rotate(chain, std::ranges::find_if(chain, touches));
+}
+
+} // namespace
+
+bool GeomFacetBodyHelper::isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const {
+    if (!face || !edge)
+        return false;
+    const NVKSequence<u64> chain = edge->getNodeIds();
+    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
+    return chain.size() > 1 && std::ranges::count_if(m_edgeToElements[{chain[0], chain[1]}], isOnFace) > 1;
+}
+
+bool GeomFacetBodyHelper::isInternalEdge(const MeshEdge& edge) const {
+    return edge && std::ranges::any_of(edge->getParents(),
+                                       [&](const MeshFace& face) { return isInternalEdgeOfFace(face, edge); });
+}
+
+bool GeomFacetBodyHelper::isEdgeInFace(const MeshFace& face, const MeshEdge& edge) const {
+    if (!face || !edge)
+        return false;
+    const NVKSequence<u64> chain = edge->getNodeIds();
+    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
+    if (chain.size() == 2) {
+        return std::ranges::any_of(m_nodeToElements[chain.front()], [&](u64 element) {
+            return isOnFace(element) && std::ranges::count(m_elementToNodes[element], chain.back()) != 0;
+        });
+    }
+    return std::ranges::all_of(chain, [&](u64 node) { return std::ranges::any_of(m_nodeToElements[node], isOnFace); });
+}
+
+bool GeomFacetBodyHelper::isEdgeInFaceChildren(const MeshFace& face, const MeshEdge& edge) {
+    return face && edge && face->hasChild(edge);
+}
+
+bool GeomFacetBodyHelper::isEdgeOnSharedNodes(const MeshEdge& edge) {
+    if (m_sharedNodes.empty()) {
+        for (const auto& [element, surfaceElement] : m_localElementToSurface) {
+            const std::span corners = m_elementToNodes[element];
+            m_sharedNodes.insert(corners.begin(), corners.end());
+        }
+        for (const auto& [elementEdge, curveElement] : m_elementEdgeToCurveElement)
+            m_sharedNodes.insert({elementEdge.first, elementEdge.second});
+    }
+    const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
+    return !chain.empty() && std::ranges::all_of(chain, [&](u64 node) { return m_sharedNodes.contains(node); });
+}
+
+bool GeomFacetBodyHelper::isElementEdgeOnEdge(const MeshEdge& edge, const GeometryElementEdge& elementEdge) {
+    const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
+    return std::ranges::adjacent_find(chain, [&](u64 first, u64 second) {
+               return GeometryElementEdge{first, second}.normalized() == elementEdge.normalized();
+           }) != chain.end();
+}
+
+bool GeomFacetBodyHelper::isElementEdgeOnElements(const GeometryElementEdge& elementEdge,
+                                                  const NVKSequence<u64>& elementIds) const {
+    return std::ranges::find_first_of(elementIds, m_edgeToElements[elementEdge]) != elementIds.end();
+}
+
+u64 GeomFacetBodyHelper::getConnectNode(const MeshEdge& first, const MeshEdge& second) {
+    const NVKSequence<u64> chain = first && second ? first->getNodeIds() : NVKSequence<u64>();
+    if (chain.empty())
+        return 0;
+    return endsAt(second, chain.front()) ? chain.front() : endsAt(second, chain.back()) ? chain.back() : 0;
+}
+
+GeometryElementEdges GeomFacetBodyHelper::getAllInternalElementEdges(const MeshFace& face, const MeshEdge& edge) const {
+    if (!face || !edge)
+        return {};
+    GeometryElementEdges elementEdges = edge->getElementEdges();
+    for (const MeshEdge& child : face->getChildEdges())
+        if (child != edge && child->isInternal() && isInternalEdgeOfFace(face, child))
+            elementEdges.append(child->getElementEdges());
+    return elementEdges;
+}
+
+void GeomFacetBodyHelper::getAllConnectedInternalEdges(const MeshFace& face, const MeshEdge& edge,
+                                                       NVKIGeometryMeshEdges& chain, MeshEdge& attachEdge) {
+    const NVKSequence<u64> own = face && edge ? edge->getNodeIds() : NVKSequence<u64>();
+    if (own.empty())
+        return;
+    EdgesByEndNode ends = childEdgesByEndNode(face);
+    absl::flat_hash_set<MeshEdge> taken{edge};
+    chain.push_back(edge);
+
+    for (std::vector<u64> pending{own.front(), own.back()}; !pending.empty();) {
+        const u64 node = pending.back();
+        pending.pop_back();
+        // From here the chain grows at its other end.
+        if (node == own.front())
+            std::ranges::reverse(chain.writable());
+        for (const MeshEdge& next : ends[node]) {
+            if (next != edge && !next->isInternal()) {
+                attachEdge = next;
+            } else if (taken.insert(next).second) {
+                const NVKSequence<u64> nodes = next->getNodeIds();
+                pending.push_back(nodes.front() == node ? nodes.back() : nodes.front());
+                chain.push_back(next);
+            }
+        }
+    }
+    if (attachEdge)
+        turnToStartAt(attachEdge, chain.writable());
+}
+
+} // namespace kyt::lumo::plugin::geometry
