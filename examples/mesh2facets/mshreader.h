@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/persistence/meshdata.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+namespace kyt::msh {
+
+/// A file that can't be read or written. Its text is one line: "FILE:LINE: reason", or "FILE: reason".
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& file, const std::string& reason);
+    FileError(const std::filesystem::path& file, std::size_t line, const std::string& reason);
+};
+
+/// The elements of the highest dimension in a text of Gmsh's formats MSH 2.2 and 4.1, with all its nodes. `file` is
+/// for the messages. Whatever the text holds, this answers a sound mesh or raises `FileError`, and needs memory only
+/// in proportion to its length.
+host::MeshData parse(std::string_view text, const std::filesystem::path& file);
+
+host::MeshData read(const std::filesystem::path& file);
+
+} // namespace kyt::msh
