@@ -581,6 +581,7 @@ private:
     void replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
                                   const wqn::MeshRegionEdgeList& newChains);
     void handChildrenToParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
+    void renewEdgesAndVertexes();
 
     /// Cuts the edges of a mesh of lines where they turn by more than the angle. Answers the kernel's last result.
     NVKResult_24_8 updateEdgeByWQN(double vertexAngle);
