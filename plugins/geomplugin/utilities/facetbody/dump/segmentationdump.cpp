@@ -70,7 +70,7 @@ void GeomFacetBodyHelper::logWQNResult(const wqn::MeshRegionList& origin,
     std::string text = "\nLog WQN input and output Data:\n";
     for (std::size_t index = 0; index < origin.size(); ++index)
         text += described(origin[index], index < grouped.size() ? grouped[index] : wqn::MeshRegionList());
-    GeomPluginErrorHandler::GetErrorHanlder()->writeNVKLog(text, Severity::Information);
+    GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(text, Severity::Information);
 }
 
 } // namespace kyt::lumo::plugin::geometry

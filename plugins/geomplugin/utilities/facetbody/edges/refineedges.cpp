@@ -45,7 +45,7 @@ NVKResult_24_8 GeomFacetBodyHelper::updateEdgeByWQN(double vertexAngle) {
             wqn::MeshRegionEdgeList pieces;
             result = kernel->splitPolylineByAngle(polylineOf(chain, m_nodeLocations), chain, vertexAngle, pieces);
             if (result.isFailure())
-                GeomPluginErrorHandler::GetErrorHanlder()->writeNVKLog(splitProblem, Severity::Information);
+                GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(splitProblem, Severity::Information);
             if (pieces.size() > 1)
                 appendCutNodes(edge, pieces, cutNodes);
         }
