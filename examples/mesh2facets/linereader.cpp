@@ -42,10 +42,10 @@ void LineReader::failAt(std::size_t line, const std::string& reason) const {
 }
 
 void LineReader::failExpecting(std::string_view what) const {
-    fail("expected " + std::string(what) + ", found " + (m_line.empty() ? "the end of the line" : quoted(m_line)));
+    fail("expected " + std::string(what) + ", found " + (m_line.empty() ? "the end of the line" : excerpt(m_line)));
 }
 
-std::string quoted(std::string_view text) {
+std::string excerpt(std::string_view text) {
     constexpr std::size_t longest = 40;
     std::string shown(text.substr(0, longest));
     std::ranges::replace_if(shown, [](char character) { return character < ' ' || character > '~'; }, '?');

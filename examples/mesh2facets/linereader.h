@@ -57,6 +57,6 @@ private:
 };
 
 /// The start of a file's `text` in quotes, fit for one line of a terminal.
-std::string quoted(std::string_view text);
+std::string excerpt(std::string_view text);
 
 } // namespace kyt::msh

@@ -68,7 +68,7 @@ private:
         m_in.nextLine("the version");
         const std::string_view version = m_in.word();
         if (version != "2.2" && version != "4.1")
-            m_in.fail("the version " + quoted(version) + " is not supported, only 2.2 and 4.1 are");
+            m_in.fail("the version " + excerpt(version) + " is not supported, only 2.2 and 4.1 are");
         m_hasBlocks = version == "4.1";
         if (m_in.number<int>("the file type") != 0)
             m_in.fail("binary files are not supported");
@@ -79,7 +79,7 @@ private:
         if (!section.starts_with('$') || section.starts_with("$End"))
             m_in.failExpecting("the start of a section");
         const std::string end = "$End" + std::string(section.substr(1));
-        const std::string what = quoted(end);
+        const std::string what = excerpt(end);
         do
             m_in.nextLine(what);
         while (m_in.rest() != end);
@@ -103,8 +103,8 @@ private:
         for (u64 block = 0; block < count; ++block)
             found += readBlock();
         if (found != stated)
-            m_in.failAt(headLine, "the count is " + std::to_string(stated) + ", but the blocks hold " +
-                                      std::to_string(found));
+            m_in.failAt(headLine,
+                        "the count is " + std::to_string(stated) + ", but the blocks hold " + std::to_string(found));
     }
 
     struct BlockHead {

@@ -63,8 +63,12 @@ void Writer::save(const fs::path& file) const {
     errno = 0;
     std::ofstream out(draft, std::ios::binary);
     out << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n"
-        << "$Nodes\n" << m_nodeCount << '\n' << m_nodes << "$EndNodes\n"
-        << "$Elements\n" << m_elementCount << '\n' << m_elements << "$EndElements\n";
+        << "$Nodes\n"
+        << m_nodeCount << '\n'
+        << m_nodes << "$EndNodes\n"
+        << "$Elements\n"
+        << m_elementCount << '\n'
+        << m_elements << "$EndElements\n";
     out.close();
     if (out)
         fs::rename(draft, file, error);

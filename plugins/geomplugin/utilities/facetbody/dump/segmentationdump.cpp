@@ -1,7 +1,6 @@
-#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
 namespace kyt::lumo::plugin::geometry {
 

@@ -1,5 +1,4 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-
 #include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 

@@ -1,7 +1,6 @@
-#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-
 #include "platform/kernel/scopeexit.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -222,8 +221,7 @@ void GeomFacetBodyHelper::replaceFaceByKernelParts(const MeshFace& face, const w
         newEdges.push_back(edge);
     }
     face->addLoop(newEdges);
-    NVKIGeometryMeshEdges edges = face->getChildEdges();
-    traverseCommonEdge(edges);
+    traverseCommonEdge(face->getChildEdges());
 
     handChildrenToParts(face, newFaces);
 }

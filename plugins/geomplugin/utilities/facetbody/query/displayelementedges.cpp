@@ -1,7 +1,6 @@
-#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-
 #include "platform/display/elementedge.h"
 #include "platform/meshutils/elementedgeservice.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 #include <numbers>
