@@ -3,7 +3,7 @@
 #include "platform/appfw/browserevents.h"
 #include "platform/appfw/entityframework.h"
 #include "platform/appfw/selectionmanager.h"
-#include "platform/appfw/undoredo.h"
+#include "platform/appfw/undocommand.h"
 #include "platform/kernel/eventmanager.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
