@@ -1,0 +1,121 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/joinnodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+namespace kyt::lumo::plugin::geometry {
+
+namespace {
+
+/// A closed chain, started afresh at its first node for which `isStart` holds.
+template <class Predicate>
+NVKSequence<u64> startedAt(NVKSequence<u64> chain, Predicate isStart) {
+    const auto offset = std::ranges::find_if(chain, isStart) - chain.begin();
+    if (offset == std::ssize(chain))
+        return chain;
+    chain.pop_back();
+    const std::span nodes = chain.writable();
+    std::ranges::rotate(nodes, nodes.begin() + offset);
+    chain.push_back(chain.front());
+    return chain;
+}
+
+absl::flat_hash_set<u64> nodesPassedTwice(const NVKSequence<u64>& chain) {
+    absl::flat_hash_set<u64> seen;
+    absl::flat_hash_set<u64> repeated;
+    for (const u64 node : withoutClosingNode(chain))
+        if (!seen.insert(node).second)
+            repeated.insert(node);
+    return repeated;
+}
+
+} // namespace
+
+NVKResult_24_8 GeomFacetBodyHelper::addEdge(const std::vector<GeometryElementEdge>& elementEdges, double angle,
+                                            NVKIGeometryMeshEdges& newEdges) {
+    newEdges.clear();
+    collectNodeIdToEdgeMap();
+
+    absl::flat_hash_set<GeometryElementEdge> seen;
+    GeometryElementEdges uncovered;
+    for (const GeometryElementEdge& elementEdge : elementEdges)
+        if (seen.insert(elementEdge.normalized()).second && m_edgeToElements.contains(elementEdge) &&
+            !edgeAlong(elementEdge))
+            uncovered.push_back(elementEdge);
+
+    for (const NVKSequence<u64>& chain : joinNodeChains(uncovered))
+        addEdge(chain, angle, newEdges);
+    renewReplacedEdges(newEdges, 0);
+    return successIf(!newEdges.empty());
+}
+
+void GeomFacetBodyHelper::addEdge(const NVKSequence<u64>& nodeIds, double angle, NVKIGeometryMeshEdges& newEdges) {
+    collectNodeIdToEdgeMap();
+    NVKUInt64SequenceSequence pieces = piecesOfNewEdge(nodeIds, angle);
+    pieces.eraseIf([this](const NVKSequence<u64>& piece) { return !canTakeEdge(faceUnder(piece), piece); });
+    for (const NVKSequence<u64>& piece : pieces)
+        cutEdgesAtEnds(piece);
+
+    const std::size_t first = newEdges.size();
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        MeshEdge edge;
+        NVKIGeometryMeshFaces newFaces;
+        splitFaceByEdgeForEdit(faceUnder(*piece)->getId(), *piece, edge, newFaces);
+        if (edge)
+            newEdges.push_back(edge);
+    }
+    renewReplacedEdges(newEdges, first);
+}
+
+NVKUInt64SequenceSequence GeomFacetBodyHelper::piecesOfNewEdge(NVKSequence<u64> chain, double angle) const {
+    if (chain.size() < 2)
+        return {};
+    const absl::flat_hash_set<u64> crossings = nodesPassedTwice(chain);
+    const auto isJunction = [&](u64 node) {
+        return m_nodeToEdges.contains(node) || m_nodeToVertex.contains(node) || crossings.contains(node);
+    };
+    if (endsMeet(chain))
+        chain = startedAt(std::move(chain), isJunction);
+    const auto endsPiece = [&](u64 before, u64 node, u64 after) {
+        return isJunction(node) || turnsSharply(before, node, after, angle);
+    };
+
+    NVKUInt64SequenceSequence pieces;
+    auto start = chain.begin();
+    for (auto node = start + 1; node + 1 != chain.end(); ++node)
+        if (endsPiece(node[-1], node[0], node[1]))
+            pieces.emplace_back(std::exchange(start, node), node + 1);
+
+    NVKSequence<u64> last(start, chain.end());
+    if (endsMeet(chain) && !pieces.empty() && !endsPiece(chain[chain.size() - 2], chain[0], chain[1])) {
+        last.pop_back();
+        last.append(pieces.front());
+        pieces.writableAt(0) = std::move(last);
+    } else {
+        pieces.push_back(std::move(last));
+    }
+    return pieces;
+}
+
+MeshFace GeomFacetBodyHelper::faceUnder(const NVKSequence<u64>& chain) const {
+    for (const u64 element : m_edgeToElements[{chain[0], chain[1]}])
+        if (const MeshFace face = getFace(m_elementToFace[element]))
+            return face;
+    return nullptr;
+}
+
+MeshEdge GeomFacetBodyHelper::edgeAlong(const GeometryElementEdge& elementEdge) const {
+    const EdgesAtNode atSecond = edgesAt(elementEdge.second);
+    for (const MeshEdge& edge : edgesAt(elementEdge.first))
+        if (std::ranges::count(atSecond, edge) > 0 && isElementEdgeOnEdge(edge, elementEdge))
+            return edge;
+    return nullptr;
+}
+
+void GeomFacetBodyHelper::renewReplacedEdges(NVKIGeometryMeshEdges& edges, std::size_t first) const {
+    // A ring that a later piece ends on has been replaced by an edge with a vertex.
+    for (MeshEdge& edge : edges.writable().subspan(first))
+        if (!m_edges.contains(edge))
+            edge = edgeAlong(edge->getElementEdges().front());
+}
+
+} // namespace kyt::lumo::plugin::geometry

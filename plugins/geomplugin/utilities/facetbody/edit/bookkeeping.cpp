@@ -1,0 +1,71 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+// Keeps the helper's lists and indexes in step with the objects.
+namespace kyt::lumo::plugin::geometry {
+
+void GeomFacetBodyHelper::addEdgeToNodeIdToEdgeMap(const MeshEdge& edge) {
+    if (!edge)
+        return;
+    const NVKSequence<u64> nodes = edge->getNodeIds();
+    if (nodes.empty())
+        return;
+    if (const EdgesAtNode& known = m_nodeToEdges[nodes.front()]; std::ranges::count(known, edge) > 0)
+        return;
+    for (const u64 node : withoutClosingNode(nodes))
+        m_nodeToEdges[node].push_back(edge);
+}
+
+void GeomFacetBodyHelper::removeEdgeFromNodeIdToEdgeMap(const MeshEdge& edge) {
+    if (!edge)
+        return;
+    for (const u64 node : edge->getNodeIds()) {
+        const auto entry = m_nodeToEdges.find(node);
+        if (entry == m_nodeToEdges.end())
+            continue;
+        EdgesAtNode& edges = entry->second;
+        if (const auto place = std::ranges::find(edges, edge); place != edges.end())
+            edges.erase(place);
+        if (edges.empty())
+            m_nodeToEdges.erase(entry);
+    }
+}
+
+void GeomFacetBodyHelper::addVertexToMap(const MeshVertex& vertex) {
+    if (!vertex)
+        return;
+    if (const auto [entry, isNew] = m_nodeToVertex.try_emplace(vertex->getNodeId(), vertex); !isNew)
+        mergeMeshTopoAttribute(entry->second, vertex);
+}
+
+void GeomFacetBodyHelper::removeQuadraticNode(NVKSequence<u64>& nodeIds) const {
+    if (!m_edgeToMidNode.empty())
+        nodeIds.eraseIf([this](u64 node) { return !m_nodeToElements.contains(node); });
+}
+
+void GeomFacetBodyHelper::dropEdge(const MeshEdge& edge) {
+    m_edges.remove(edge);
+    removeEdgeFromNodeIdToEdgeMap(edge);
+    for (const MeshVertex& vertex : edge->getChildVertexes()) {
+        vertex->removeParent(edge);
+        if (vertex->getParents().empty())
+            dropVertex(vertex);
+    }
+}
+
+void GeomFacetBodyHelper::dropVertex(const MeshVertex& vertex) {
+    m_vertexes.remove(vertex);
+    m_nodeToVertex.erase(vertex->getNodeId());
+}
+
+void GeomFacetBodyHelper::discardToposAbove(int id) {
+    if (id >= m_topoIdCounter)
+        return;
+    m_topoIdCounter = id;
+    const auto first = m_trackedNewTopos.upper_bound(id);
+    for (auto entry = first; entry != m_trackedNewTopos.end(); ++entry)
+        entry->second->dispose();
+    m_trackedNewTopos.erase(first, m_trackedNewTopos.end());
+}
+
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,150 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
+
+namespace kyt::lumo::plugin::geometry {
+
+void GeomFacetBodyHelper::splitFaceByEdgeForEdit(int faceId, const NVKSequence<u64>& nodeIds, MeshEdge& edge,
+                                                 NVKIGeometryMeshFaces& newFaces) {
+    collectNodeIdToEdgeMap();
+    edge.reset();
+    const MeshFace face = getFace(faceId);
+    if (!modelDisplayService() || !canTakeEdge(face, nodeIds))
+        return;
+    cutEdgesAtEnds(nodeIds);
+
+    const int lastId = m_topoIdCounter;
+    const std::optional<FaceCut> cut = newObjectsOfCut(face, nodeIds);
+    if (!cut)
+        return discardToposAbove(lastId);
+
+    edge = cut->edge;
+    edge->setClosed(cut->ends.empty());
+    m_edges.push_back(edge);
+    addEdgeToNodeIdToEdgeMap(edge);
+    for (const MeshVertex& vertex : cut->ends) {
+        m_vertexes.push_back(vertex);
+        addVertexToMap(vertex);
+        unlinkVertexFromFace(vertex, face);
+        linkVertexToEdge(vertex, edge);
+    }
+    linkEdgeToFace(edge, face);
+
+    if (cut->parts.empty())
+        edge->setInternal(isInternalEdge(edge));
+    else
+        replaceFaceWithParts(face, cut->parts);
+    newFaces.append(cut->parts);
+
+    for (const u64 node : withoutClosingNode(nodeIds))
+        if (const MeshVertex vertex = getVertexByNodeId(node))
+            putVertexOnEdges(vertex);
+}
+
+bool GeomFacetBodyHelper::canTakeEdge(const MeshFace& face, const NVKSequence<u64>& chain) const {
+    if (!face || chain.size() < 2)
+        return false;
+    const auto isOnEdge = [this](u64 node) { return m_nodeToEdges.contains(node); };
+    if (std::any_of(chain.begin() + 1, chain.end() - 1, isOnEdge) || edgeAlong({chain[0], chain[1]}))
+        return false;
+
+    absl::flat_hash_set<GeometryElementEdge> seen;
+    return std::ranges::all_of(elementEdgesAlong(chain), [&](const GeometryElementEdge& step) {
+        return seen.insert(step.normalized()).second && std::ranges::count(faceIdsAt(step), face->getId()) > 0;
+    });
+}
+
+void GeomFacetBodyHelper::cutEdgesAtEnds(const NVKSequence<u64>& chain) {
+    MeshVertex vertex;
+    for (const u64 end : {chain.front(), chain.back()})
+        if (m_nodeToEdges.contains(end))
+            addVertex(end, vertex);
+}
+
+std::optional<GeomFacetBodyHelper::FaceCut> GeomFacetBodyHelper::newObjectsOfCut(const MeshFace& face,
+                                                                                 const NVKSequence<u64>& chain) {
+    FaceCut cut{.edge = newEdge(chain), .ends = {}, .parts = {}};
+    if (!cut.edge)
+        return std::nullopt;
+
+    if (!endsMeet(chain) || m_nodeToVertex.contains(chain.front())) {
+        for (const u64 end : {chain.front(), chain.back()}) {
+            // An edge that still has no vertex here is one that could not be cut.
+            const MeshVertex existing = getVertexByNodeId(end);
+            if (!cut.ends.emplace_back(existing || m_nodeToEdges.contains(end) ? existing : newVertex(end)))
+                return std::nullopt;
+        }
+    }
+    for (const NVKSequence<u64>& elements : elementsOnEitherSide(face, chain))
+        if (!cut.parts.emplace_back(newFace(elements)))
+            return std::nullopt;
+    return cut;
+}
+
+NVKUInt64SequenceSequence GeomFacetBodyHelper::elementsOnEitherSide(const MeshFace& face,
+                                                                    const NVKSequence<u64>& chain) const {
+    // Telling a loose end from the index spares a look at the whole face.
+    const bool hasLooseEnd =
+        !endsMeet(chain) && !(m_nodeToEdges.contains(chain.front()) && m_nodeToEdges.contains(chain.back()));
+    if (hasLooseEnd || !canSplitFaceByEdgeNodes(face, chain))
+        return {};
+
+    GeometryElementEdges separatrix;
+    for (const MeshEdge& edge : face->getChildEdges())
+        if (isInternalEdgeOfFace(face, edge))
+            separatrix.append(edge->getElementEdges());
+    separatrix.append(elementEdgesAlong(chain));
+
+    NVKUInt64SequenceSequence sides;
+    splitElementsBySeperatrix(separatrix, face->getElementIds(), sides);
+    return sides.size() > 1 ? sides : NVKUInt64SequenceSequence();
+}
+
+void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts) {
+    m_faces.remove(face);
+    face->removeFromModel();
+    const NVKIGeometryMeshRegions regions = unlinkFaceFromRegions(face);
+    for (const MeshFace& part : parts) {
+        m_elementToFace.set(part->getElementIds(), part->getId());
+        part->setAttributes(face->getAttributes());
+        linkFaceToRegions(part, regions);
+        m_faces.push_back(part);
+    }
+
+    for (const MeshEdge& edge : face->getChildEdges()) {
+        edge->removeParent(face);
+        for (const MeshFace& part : parts)
+            if (runsAlong(edge, part))
+                linkEdgeToFace(edge, part);
+    }
+    for (const MeshVertex& vertex : face->getFreeVertexes()) {
+        vertex->removeParent(face);
+        for (const u64 element : m_nodeToElements[vertex->getNodeId()]) {
+            if (const MeshFace part = getFace(m_elementToFace[element]); std::ranges::count(parts, part) > 0) {
+                linkVertexToFace(vertex, part);
+                break;
+            }
+        }
+    }
+    for (const MeshFace& part : parts)
+        rebuildLoopsAndFlags(part);
+}
+
+bool GeomFacetBodyHelper::runsAlong(const MeshEdge& edge, const MeshFace& face) const {
+    return std::ranges::any_of(edge->getElementEdges(), [&](const GeometryElementEdge& step) {
+        return std::ranges::count(faceIdsAt(step), face->getId()) > 0;
+    });
+}
+
+void GeomFacetBodyHelper::rebuildLoopsAndFlags(const MeshFace& face) {
+    for (const MeshEdge& edge : face->getChildEdges()) {
+        edge->setInternal(isInternalEdge(edge));
+        if (!edge->isInternal())
+            edge->setLoopAttached(false);
+    }
+    NVKIGeometryMeshTopos children = face->getChildren();
+    identifyFaceTopo(face, true, children);
+}
+
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,54 @@
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include <numbers>
+
+namespace kyt::lumo::plugin::geometry {
+
+namespace {
+
+/// The neighbour of the end `node` of `chain`.
+u64 nextTo(u64 node, const NVKSequence<u64>& chain) {
+    return chain.front() == node ? chain[1] : chain[chain.size() - 2];
+}
+
+} // namespace
+
+bool GeomFacetBodyHelper::turnsSharply(u64 before, u64 node, u64 after, double angle) const {
+    const NVKDouble3DPoint location = m_nodeLocations.valueOr(node, {});
+    const NVKDouble3DPoint in = location - m_nodeLocations.valueOr(before, {});
+    const NVKDouble3DPoint out = m_nodeLocations.valueOr(after, {}) - location;
+    const double lengths = norm(in) * norm(out);
+
+    // Rounding can take the cosine of a reversal below -1, where it has no angle.
+    return lengths > 0 && std::acos(std::clamp(dot(in, out) / lengths, -1.0, 1.0)) > angle * (std::numbers::pi / 180);
+}
+
+bool GeomFacetBodyHelper::areTwoMeshEdgesDisconnected(const NVKSequence<u64>& a, const NVKSequence<u64>& b,
+                                                      double angle) const {
+    if (a.size() < 2 || b.size() < 2)
+        return true;
+    const u64 node = a.front() == b.front() || a.front() == b.back() ? a.front() : a.back();
+    return turnsSharply(nextTo(node, a), node, nextTo(node, b), angle);
+}
+
+std::optional<std::pair<MeshEdge, MeshEdge>> GeomFacetBodyHelper::edgesRunningThrough(const MeshVertex& vertex,
+                                                                                      double angle) const {
+    const NVKIGeometryMeshTopos parents = vertex->getParents();
+    if (parents.size() != 2)
+        return std::nullopt;
+    const auto a = quietCast<MeshEdge>(parents.front());
+    const auto b = quietCast<MeshEdge>(parents.back());
+    if (!a || !b || !std::ranges::is_permutation(a->getParents(), b->getParents()))
+        return std::nullopt;
+
+    // Two edges may meet at both ends, so the turn is measured at the vertex and not wherever they meet first.
+    const u64 node = vertex->getNodeId();
+    const NVKSequence<u64> nodesA = a->getNodeIds();
+    const NVKSequence<u64> nodesB = b->getNodeIds();
+    if (nodesA.size() < 2 || nodesB.size() < 2 ||
+        areTwoMeshEdgesDisconnected({nextTo(node, nodesA), node}, {node, nextTo(node, nodesB)}, angle))
+        return std::nullopt;
+    return std::pair(a, b);
+}
+
+} // namespace kyt::lumo::plugin::geometry
