@@ -641,25 +641,48 @@ private:
     /// Ends the objects with greater ids and hands those ids out anew. None of them may be linked.
     void discardToposAbove(int id);
 
-    // Steps of adding edges and vertexes.
+    /// Takes an edge out of the lists and off its vertexes, and with it the vertexes that had no other parent.
+    void dropEdge(const MeshEdge& edge);
+    void dropVertex(const MeshVertex& vertex);
+
+    /// Renews the loops of a face, and the flags that say how its edges lie in their faces.
+    void rebuildLoopsAndFlags(const MeshFace& face);
+
+    // Adding vertexes. The first two answer null if the vertex found no place.
+    MeshVertex addFreeVertex(u64 nodeId);
+    MeshVertex addEdgeVertex(u64 nodeId);
+    bool putVertexOnEdges(const MeshVertex& vertex);
+
+    // Adding edges.
     NVKUInt64SequenceSequence piecesOfNewEdge(NVKSequence<u64> chain, double angle) const;
     MeshFace faceUnder(const NVKSequence<u64>& chain) const;
     bool canTakeEdge(const MeshFace& face, const NVKSequence<u64>& chain) const;
     void cutEdgesAtEnds(const NVKSequence<u64>& chain);
     void renewReplacedEdges(NVKIGeometryMeshEdges& edges, std::size_t first) const;
+
+    /// The normalized element edges of all edges that pass through one of the nodes.
+    absl::flat_hash_set<GeometryElementEdge> elementEdgesOfEdgesAt(const NVKSequence<u64>& nodeIds) const;
+
+    /// What a new edge in a face brings with it: no ends for a ring, and no parts if the face stays whole.
+    struct FaceCut {
+        MeshEdge edge;
+        NVKIGeometryMeshVertexes ends;
+        NVKIGeometryMeshFaces parts;
+    };
+    std::optional<FaceCut> newObjectsOfCut(const MeshFace& face, const NVKSequence<u64>& chain);
     NVKUInt64SequenceSequence elementsOnEitherSide(const MeshFace& face, const NVKSequence<u64>& chain) const;
     void replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
-    MeshVertex addFreeVertex(u64 nodeId);
-    bool putVertexOnEdges(const MeshVertex& vertex);
+    bool runsAlong(const MeshEdge& edge, const MeshFace& face) const;
 
-    // Steps of removing them, and of merging faces.
+    // Removing edges and vertexes, and merging faces.
     class FaceMerge;
     NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b);
+
+    /// Makes `heir` take the place of `face` in all links, lists and indexes. Its own element list and the order of
+    /// its loops are left to the caller.
     void absorbFace(const MeshFace& heir, const MeshFace& face);
-    void dropEdge(const MeshEdge& edge);
-    void dropVertex(const MeshVertex& vertex);
 
     /// The two edges of `vertex` if it has just those, they have the same faces and they turn by at most `angle`.
     std::optional<std::pair<MeshEdge, MeshEdge>> edgesRunningThrough(const MeshVertex& vertex, double angle) const;
@@ -669,7 +692,11 @@ private:
     /// Empties the lists of the topology and the indexes into it.
     void forgetTopology();
 
-    /// Makes the objects of the four lists, and no others, known by their ids, and hands each its record.
+    /// Fills the four lists with empty objects for the records that fit the mesh.
+    void createScriptedObjects(GeomFacetBodyResolveData& data);
+
+    /// Makes the objects of the four lists, and no others, known by their ids, hands each its record
+    /// and indexes them.
     void applyRecords(const GeomFacetBodyResolveData& data);
 
     // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------

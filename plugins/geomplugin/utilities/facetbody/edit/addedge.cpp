@@ -35,11 +35,13 @@ NVKResult_24_8 GeomFacetBodyHelper::addEdge(const std::vector<GeometryElementEdg
     newEdges.clear();
     collectNodeIdToEdgeMap();
 
-    absl::flat_hash_set<GeometryElementEdge> seen;
+    NVKSequence<u64> starts;
+    for (const GeometryElementEdge& elementEdge : elementEdges)
+        starts.push_back(elementEdge.first);
+    absl::flat_hash_set<GeometryElementEdge> taken = elementEdgesOfEdgesAt(starts);
     GeometryElementEdges uncovered;
     for (const GeometryElementEdge& elementEdge : elementEdges)
-        if (seen.insert(elementEdge.normalized()).second && m_edgeToElements.contains(elementEdge) &&
-            !edgeAlong(elementEdge))
+        if (m_edgeToElements.contains(elementEdge) && taken.insert(elementEdge.normalized()).second)
             uncovered.push_back(elementEdge);
 
     for (const NVKSequence<u64>& chain : joinNodeChains(uncovered))
@@ -51,7 +53,11 @@ NVKResult_24_8 GeomFacetBodyHelper::addEdge(const std::vector<GeometryElementEdg
 void GeomFacetBodyHelper::addEdge(const NVKSequence<u64>& nodeIds, double angle, NVKIGeometryMeshEdges& newEdges) {
     collectNodeIdToEdgeMap();
     NVKUInt64SequenceSequence pieces = piecesOfNewEdge(nodeIds, angle);
-    pieces.eraseIf([this](const NVKSequence<u64>& piece) { return !canTakeEdge(faceUnder(piece), piece); });
+    const absl::flat_hash_set<GeometryElementEdge> covered = elementEdgesOfEdgesAt(nodeIds);
+    pieces.eraseIf([&](const NVKSequence<u64>& piece) {
+        return covered.contains(GeometryElementEdge{piece[0], piece[1]}.normalized()) ||
+               !canTakeEdge(faceUnder(piece), piece);
+    });
     for (const NVKSequence<u64>& piece : pieces)
         cutEdgesAtEnds(piece);
 
@@ -101,6 +107,17 @@ MeshFace GeomFacetBodyHelper::faceUnder(const NVKSequence<u64>& chain) const {
         if (const MeshFace face = getFace(m_elementToFace[element]))
             return face;
     return nullptr;
+}
+
+absl::flat_hash_set<GeometryElementEdge> GeomFacetBodyHelper::elementEdgesOfEdgesAt(const NVKSequence<u64>& nodeIds) const {
+    absl::flat_hash_set<MeshEdge> seen;
+    absl::flat_hash_set<GeometryElementEdge> elementEdges;
+    for (const u64 node : nodeIds)
+        for (const MeshEdge& edge : edgesAt(node))
+            if (seen.insert(edge).second)
+                for (const GeometryElementEdge& elementEdge : edge->getElementEdges())
+                    elementEdges.insert(elementEdge.normalized());
+    return elementEdges;
 }
 
 MeshEdge GeomFacetBodyHelper::edgeAlong(const GeometryElementEdge& elementEdge) const {

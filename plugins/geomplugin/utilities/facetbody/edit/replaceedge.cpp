@@ -28,7 +28,7 @@ NVKUInt64SequenceSequence chainsAround(u64 node, const NVKSequence<u64>& chain, 
 
 void GeomFacetBodyHelper::replaceEdgeWithSubedges(const MeshEdge& edge, const NVKUInt64SequenceSequence& chains,
                                                   NVKIGeometryMeshEdges& newEdges) {
-    if (!edge || !modelDisplayService())
+    if (!m_edges.contains(edge) || !modelDisplayService())
         return;
     collectNodeIdToEdgeMap();
 

@@ -1,0 +1,220 @@
+#include "tests/support/soundness.h"
+
+#include "tests/support/facetbodyinspector.h"
+
+#include <sstream>
+
+namespace kyt::lumo::plugin::geometry {
+
+namespace {
+
+using Inspector = FacetBodyInspector;
+
+struct Violation {
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& stream, const GeometryElementEdge& edge) {
+    return stream << edge.first << '-' << edge.second;
+}
+
+template <class I>
+std::ostream& operator<<(std::ostream& stream, const NVKSmartPointer<I>& topo) {
+    if (!topo)
+        return stream << "null";
+    const char* kind = quietCast<MeshRegion>(topo) ? "region "
+                       : quietCast<MeshFace>(topo) ? "face "
+                       : quietCast<MeshEdge>(topo) ? "edge "
+                                                   : "vertex ";
+    return stream << kind << topo->getId();
+}
+
+void require(bool holds, const auto&... words) {
+    if (holds)
+        return;
+    std::ostringstream text;
+    (text << ... << words);
+    throw Violation{text.str()};
+}
+
+class SoundnessCheck {
+public:
+    void run() {
+        checkLists();
+        checkLinks();
+        checkElements();
+        for (const MeshEdge& edge : m_edges)
+            checkEdge(edge);
+        for (const MeshFace& face : m_faces)
+            checkBorder(face);
+        checkNodeToEdges();
+        checkVertexes();
+    }
+
+private:
+    using Link = std::pair<MeshTopo, MeshTopo>;
+
+    void checkLists() {
+        absl::flat_hash_set<int> ids;
+        for (const auto& list : {asTopos(m_regions), asTopos(m_faces), asTopos(m_edges), asTopos(m_vertexes)}) {
+            for (const MeshTopo& topo : list) {
+                require(m_listed.insert(topo).second && ids.insert(topo->getId()).second, topo, " is listed twice");
+                require(topo->getId() > 0 && topo->getId() <= Inspector::lastId(), topo, " has an id that is not due");
+            }
+        }
+    }
+
+    void checkLinks() {
+        absl::flat_hash_set<Link> unanswered;
+        const auto noteChildren = [&](const MeshTopo& parent, const auto& children) {
+            for (const MeshTopo child : children) {
+                require(m_listed.contains(child), parent, " has the dead child ", child);
+                require(unanswered.emplace(parent, child).second, parent, " lists ", child, " twice");
+            }
+        };
+        const auto forAllChildren = [&](const auto& visit) {
+            for (const MeshRegion& region : m_regions)
+                visit(region, region->getChildren());
+            for (const MeshFace& face : m_faces)
+                visit(face, face->getChildren());
+            for (const MeshEdge& edge : m_edges)
+                visit(edge, edge->getChildVertexes());
+        };
+        const auto answerParents = [&](const auto& topos) {
+            for (const auto& child : topos) {
+                require(!child->getParents().empty() || m_faces.empty(), child, " has no parent");
+                for (const MeshTopo parent : child->getParents()) {
+                    require(m_listed.contains(parent), child, " has the dead parent ", parent);
+                    require(unanswered.erase(Link(parent, child)) == 1, child, " is no child of its parent ", parent);
+                }
+            }
+        };
+
+        forAllChildren(noteChildren);
+        answerParents(m_faces);
+        answerParents(m_edges);
+        answerParents(m_vertexes);
+        if (!unanswered.empty())
+            forAllChildren([&](const MeshTopo& parent, const auto& children) {
+                for (const MeshTopo child : children)
+                    require(!unanswered.contains(Link(parent, child)), parent, " is no parent of its child ", child);
+            });
+    }
+
+    void checkElements() const {
+        const IdTable& elements = Inspector::elementToNodes();
+        std::vector<bool> placed(elements.size());
+        for (const MeshFace& face : m_faces) {
+            require(!face->getElementIds().empty(), face, " has no element");
+            for (const u64 element : face->getElementIds()) {
+                const IdIndex::Position position = elements.keys.find(element);
+                require(position != IdIndex::none, face, " has the unknown element ", element);
+                require(!placed[position], "element ", element, " of ", face, " lies in a face already");
+                placed[position] = true;
+                require(Inspector::elementToFace()[element] == face->getId(), "element ", element, " of ", face,
+                        " is indexed under face ", Inspector::elementToFace()[element]);
+            }
+        }
+        for (std::size_t position = 0; position < placed.size(); ++position)
+            require(placed[position] || elements.rows[position].size() < 3, "element ", elements.keys.ids()[position],
+                    " lies in no face");
+    }
+
+    void checkEdge(const MeshEdge& edge) {
+        const NVKSequence<u64> nodes = edge->getNodeIds();
+        require(nodes.size() > 1, edge, " has no length");
+        for (const GeometryElementEdge& step : elementEdgesAlong(nodes)) {
+            require(m_helper.getEdgeElementMap().contains(step), edge, " leaves the mesh at ", step);
+            const auto [entry, isNew] = m_edgeOn.try_emplace(step.normalized(), edge);
+            require(isNew, edge, " shares ", step, " with ", entry->second);
+            for (const MeshFace& face : edge->getParents())
+                require(elementCountAt(step, face) > 0, edge, " lies outside its ", face, " at ", step);
+        }
+
+        absl::InlinedVector<u64, 2> ends;
+        for (const MeshVertex& vertex : edge->getChildVertexes()) {
+            ends.push_back(vertex->getNodeId());
+            require(ends.back() == nodes.front() || ends.back() == nodes.back(), vertex, " is at no end of ", edge);
+        }
+        if (edge->isClosed())
+            return require(nodes.front() == nodes.back(), edge, " is marked as closed, but is open");
+        for (const u64 end : {nodes.front(), nodes.back()})
+            require(std::ranges::count(ends, end) == 1, edge, " has no vertex at its end ", end);
+    }
+
+    void checkBorder(const MeshFace& face) const {
+        for (const u64 element : face->getElementIds()) {
+            for (const GeometryElementEdge& side : m_helper.getElementEdgesMap()[element]) {
+                if (side.first == side.second || elementCountAt(side, face) != 1)
+                    continue;
+                const auto found = m_edgeOn.find(side.normalized());
+                require(found != m_edgeOn.end() && face->hasChild(found->second), face, " has no edge on its border ",
+                        side);
+            }
+        }
+    }
+
+    void checkNodeToEdges() const {
+        const auto& index = Inspector::nodeToEdges();
+        if (index.empty()) // It is built on first use.
+            return;
+        for (const MeshEdge& edge : m_edges)
+            for (const u64 node : edge->getNodeIds())
+                require(index.contains(node) && std::ranges::count(index.at(node), edge) > 0, edge,
+                        " is not indexed under its node ", node);
+
+        absl::flat_hash_set<std::pair<u64, MeshEdge>> passes;
+        for (const MeshEdge& edge : m_edges)
+            for (const u64 node : edge->getNodeIds())
+                passes.emplace(node, edge);
+        for (const auto& [node, edges] : index) {
+            require(!edges.empty(), "node ", node, " is indexed without an edge");
+            for (const MeshEdge& edge : edges)
+                require(passes.contains(std::pair(node, edge)), edge, " is indexed under node ", node, " in vain");
+        }
+    }
+
+    void checkVertexes() const {
+        for (const MeshVertex& vertex : m_vertexes) {
+            const u64 node = vertex->getNodeId();
+            require(m_helper.getVertexByNodeId(node) == vertex, vertex, " is not indexed under its node ", node);
+            const NVKIGeometryMeshTopos parents = vertex->getParents();
+            for (const MeshTopo& parent : parents) {
+                const auto face = quietCast<MeshFace>(parent);
+                if (!face)
+                    continue;
+                require(parents.size() == 1, vertex, " is free in ", face, " and has another parent");
+                const auto isInFace = [&](u64 element) { return Inspector::elementToFace()[element] == face->getId(); };
+                require(std::ranges::any_of(Inspector::nodeToElements()[node], isInFace), vertex, " lies off ", face);
+            }
+        }
+        require(Inspector::nodeToVertex().size() == m_vertexes.size(), "the index of nodes holds a dead vertex");
+    }
+
+    std::ptrdiff_t elementCountAt(const GeometryElementEdge& edge, const MeshFace& face) const {
+        return std::ranges::count(m_helper.getEdgeElementMap()[edge], face->getId(),
+                                  [](u64 element) { return Inspector::elementToFace()[element]; });
+    }
+
+    const GeomFacetBodyHelper& m_helper = GeomFacetBodyHelper::instance();
+    const NVKIGeometryMeshRegions m_regions = m_helper.getRegions();
+    const NVKIGeometryMeshFaces m_faces = Inspector::faces();
+    const NVKIGeometryMeshEdges m_edges = m_helper.getEdges();
+    const NVKIGeometryMeshVertexes m_vertexes = m_helper.getVertexes();
+    absl::flat_hash_set<MeshTopo> m_listed;
+    /// By normalized element edge.
+    absl::flat_hash_map<GeometryElementEdge, MeshEdge> m_edgeOn;
+};
+
+} // namespace
+
+std::optional<std::string> firstTopologyViolation() {
+    try {
+        SoundnessCheck().run();
+        return std::nullopt;
+    } catch (const Violation& violation) {
+        return violation.text;
+    }
+}
+
+} // namespace kyt::lumo::plugin::geometry

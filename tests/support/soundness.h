@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kyt::lumo::plugin::geometry {
+
+/// The first way in which the facet-body helper's topology breaks its guarantee, in words; nothing if it is sound.
+/// It takes near-linear time and changes nothing. The guarantee:
+///
+/// - each surface element lies in exactly one face;
+/// - parent and child links are mutual, and lead only to objects of the helper's lists;
+/// - a face's edges cover its whole border, and its other edges lie inside it;
+/// - no two edges share an element edge;
+/// - an open edge has a vertex at each end, and no edge has one elsewhere;
+/// - no object is listed twice;
+/// - the indexes of nodes and elements agree with the objects.
+std::optional<std::string> firstTopologyViolation();
+
+inline testing::AssertionResult topologyIsSound() {
+    const std::optional<std::string> violation = firstTopologyViolation();
+    return violation ? testing::AssertionFailure() << *violation : testing::AssertionSuccess();
+}
+
+} // namespace kyt::lumo::plugin::geometry
