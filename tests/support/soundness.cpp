@@ -67,7 +67,7 @@ private:
     void checkLinks() {
         absl::flat_hash_set<Link> unanswered;
         const auto noteChildren = [&](const MeshTopo& parent, const auto& children) {
-            for (const MeshTopo child : children) {
+            for (const auto& child : children) {
                 require(m_listed.contains(child), parent, " has the dead child ", child);
                 require(unanswered.emplace(parent, child).second, parent, " lists ", child, " twice");
             }
@@ -83,7 +83,7 @@ private:
         const auto answerParents = [&](const auto& topos) {
             for (const auto& child : topos) {
                 require(!child->getParents().empty() || m_faces.empty(), child, " has no parent");
-                for (const MeshTopo parent : child->getParents()) {
+                for (const auto& parent : child->getParents()) {
                     require(m_listed.contains(parent), child, " has the dead parent ", parent);
                     require(unanswered.erase(Link(parent, child)) == 1, child, " is no child of its parent ", parent);
                 }
@@ -96,7 +96,7 @@ private:
         answerParents(m_vertexes);
         if (!unanswered.empty())
             forAllChildren([&](const MeshTopo& parent, const auto& children) {
-                for (const MeshTopo child : children)
+                for (const auto& child : children)
                     require(!unanswered.contains(Link(parent, child)), parent, " is no parent of its child ", child);
             });
     }

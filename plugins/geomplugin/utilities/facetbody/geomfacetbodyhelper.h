@@ -676,6 +676,7 @@ private:
 
     // Removing edges and vertexes, and merging faces.
     class FaceMerge;
+    static bool twoFacesHaveSameRegion(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b);

@@ -25,4 +25,25 @@ inline NVKIGeometryMeshRegions unlinkFaceFromRegions(const MeshFace& face) {
     return regions;
 }
 
+/// The edge becomes a loop of its own.
+inline void linkEdgeToFace(const MeshEdge& edge, const MeshFace& face) {
+    edge->addParent(face);
+    face->addLoop({edge});
+}
+
+inline void linkVertexToEdge(const MeshVertex& vertex, const MeshEdge& edge) {
+    vertex->addParent(edge);
+    edge->addChildVertex(vertex);
+}
+
+inline void linkVertexToFace(const MeshVertex& vertex, const MeshFace& face) {
+    vertex->addParent(face);
+    face->addLoop({vertex});
+}
+
+inline void unlinkVertexFromFace(const MeshVertex& vertex, const MeshFace& face) {
+    vertex->removeParent(face);
+    face->removeChildren({vertex});
+}
+
 } // namespace kyt::lumo::plugin::geometry

@@ -109,7 +109,8 @@ MeshFace GeomFacetBodyHelper::faceUnder(const NVKSequence<u64>& chain) const {
     return nullptr;
 }
 
-absl::flat_hash_set<GeometryElementEdge> GeomFacetBodyHelper::elementEdgesOfEdgesAt(const NVKSequence<u64>& nodeIds) const {
+absl::flat_hash_set<GeometryElementEdge>
+GeomFacetBodyHelper::elementEdgesOfEdgesAt(const NVKSequence<u64>& nodeIds) const {
     absl::flat_hash_set<MeshEdge> seen;
     absl::flat_hash_set<GeometryElementEdge> elementEdges;
     for (const u64 node : nodeIds)

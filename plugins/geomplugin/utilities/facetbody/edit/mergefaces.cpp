@@ -62,7 +62,11 @@ private:
 class GeomFacetBodyHelper::FaceMerge {
 public:
     FaceMerge(GeomFacetBodyHelper& helper, const MeshFace& seed, double angle)
-        : m_helper(helper), m_angle(angle), m_seed(seed), m_carrier(seed), m_latest(seed),
+        : m_helper(helper),
+          m_angle(angle),
+          m_seed(seed),
+          m_carrier(seed),
+          m_latest(seed),
           m_elements(seed->getElementIds()) {}
 
     /// Stands for all that is merged so far: in the links, and in its first element.
@@ -182,6 +186,10 @@ NVKResult_24_8 GeomFacetBodyHelper::checkMerge(const MeshFace& a, const MeshFace
     if (isFaceOnSharedElements(a) != isFaceOnSharedElements(b))
         return makePluginErrorResult(MessageId::MergeOfSharedAndUnsharedFaces);
     return success();
+}
+
+bool GeomFacetBodyHelper::twoFacesHaveSameRegion(const MeshFace& a, const MeshFace& b) {
+    return a && b && std::ranges::is_permutation(a->getParents(), b->getParents());
 }
 
 void GeomFacetBodyHelper::absorbFace(const MeshFace& heir, const MeshFace& face) {

@@ -13,8 +13,7 @@ NVKResult_24_8 GeomFacetBodyHelper::removeEdge(const MeshEdge& edge, double angl
         const MeshFace& face = faces.front();
         edge->removeParent(face);
         face->removeChildren({edge});
-        NVKIGeometryMeshTopos children = face->getChildren();
-        identifyFaceTopo(face, true, children);
+        identifyFaceTopo(face, true, face->getChildren());
     } else if (faces.size() != 2) {
         return genericFailure();
     } else if (const NVKResult_24_8 result = joinFacesAcross(edge, faces.front(), faces.back()); !result.isOk()) {

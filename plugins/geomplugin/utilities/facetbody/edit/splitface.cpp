@@ -96,8 +96,7 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::elementsOnEitherSide(const MeshFa
             separatrix.append(edge->getElementEdges());
     separatrix.append(elementEdgesAlong(chain));
 
-    NVKUInt64SequenceSequence sides;
-    splitElementsBySeperatrix(separatrix, face->getElementIds(), sides);
+    const NVKUInt64SequenceSequence sides = splitElementsBySeperatrix(separatrix, face->getElementIds());
     return sides.size() > 1 ? sides : NVKUInt64SequenceSequence();
 }
 
@@ -143,8 +142,7 @@ void GeomFacetBodyHelper::rebuildLoopsAndFlags(const MeshFace& face) {
         if (!edge->isInternal())
             edge->setLoopAttached(false);
     }
-    NVKIGeometryMeshTopos children = face->getChildren();
-    identifyFaceTopo(face, true, children);
+    identifyFaceTopo(face, true, face->getChildren());
 }
 
 } // namespace kyt::lumo::plugin::geometry

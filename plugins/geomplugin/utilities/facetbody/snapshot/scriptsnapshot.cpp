@@ -66,10 +66,8 @@ void GeomFacetBodyHelper::resolveScringtData(GeomFacetBodyResolveData& data) {
             edge->setClosed(true);
         edge->setInternal(isInternalEdge(edge));
     }
-    for (const MeshFace& face : m_faces) {
-        NVKIGeometryMeshTopos children = face->getChildren();
-        identifyFaceTopo(face, true, children);
-    }
+    for (const MeshFace& face : m_faces)
+        identifyFaceTopo(face, true, face->getChildren());
 }
 
 void GeomFacetBodyHelper::createScriptedObjects(GeomFacetBodyResolveData& data) {
