@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace kyt::mesh2facets {
+
+/// What a run found, and how many seconds its steps took.
+struct Report {
+    std::string source;
+    int dimension = 0;
+    std::size_t elements = 0;
+    std::size_t regions = 0;
+    std::size_t faces = 0;
+    std::size_t edges = 0;
+    std::size_t vertices = 0;
+    std::size_t bodies = 0;
+    double readSeconds = 0;
+    double identifySeconds = 0;
+    double createSeconds = 0;
+};
+
+void printSummary(std::ostream& out, const Report& report);
+void printJson(std::ostream& out, const Report& report);
+
+} // namespace kyt::mesh2facets
