@@ -53,9 +53,8 @@ TEST_F(DisplayElementEdges, ContinueAPickAcrossItsFace) {
 TEST_F(DisplayElementEdges, HaveTheirMidSideNodesInTheMiddle) {
     const MeshData mesh = shapes::quadratic(shapes::quadPlate(2, 1));
     ASSERT_OK(identify(mesh));
-    const auto middle = static_cast<unsigned>(shapes::nodesWhere(mesh, [](const shapes::Point& point) {
-        return point == shapes::Point{1, 0.5, 0};
-    })[0]);
+    const auto middle = static_cast<unsigned>(
+        shapes::nodesWhere(mesh, [](const shapes::Point& point) { return point == shapes::Point{1, 0.5, 0}; })[0]);
 
     EXPECT_EQ(contiguous({5, 2}), (Records{{1, {5, middle, 2}}}));
     EXPECT_EQ(contiguous({2, middle, 5}), (Records{{1, {2, middle, 5}}}));

@@ -1,6 +1,5 @@
-#include "host/meshutils/elementglober.h"
-
 #include "examples/shapes/shapes.h"
+#include "host/meshutils/elementglober.h"
 #include "host/objectmodel/meshbody.h"
 #include "tests/support/testing.h"
 

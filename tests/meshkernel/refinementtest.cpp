@@ -17,8 +17,7 @@ MeshData stretched(const MeshData& mesh, double factor) {
 }
 
 /// A kernel whose segmentation answers what it is told to.
-class ScriptedKernel final
-    : public NVKImplements<wqn::NVKIWQNFactoryInterface, wqn::NVKIWQNMeshSegmentationInterface> {
+class ScriptedKernel final : public NVKImplements<wqn::NVKIWQNFactoryInterface, wqn::NVKIWQNMeshSegmentationInterface> {
 public:
     wqn::MeshRegionList answer;
 
@@ -142,7 +141,7 @@ TEST_F(Refinement, GivesARingOfBarsItsOnlyCorner) {
 }
 
 TEST_F(Refinement, OfBarsGoesOnAfterAFailureAndStopsAtAnException) {
-    
+
     const MeshHandle bars = addMesh(shapes::subset(shapes::barZigzag(5), {1, 2, 4, 5}));
 
     int calls = 0;
