@@ -39,7 +39,7 @@ struct CreateFacetBodyOption {
     /// The caller's own; the library doesn't read it.
     u64 tag = 0;
     CAEData::EntityReference meshReference;
-    /// The feature angle and the vertex angle, in the application's own unit of angles.
+    /// The feature angle and the vertex angle, in radians.
     double angle1 = 0;
     double angle2 = 0;
     bool bAttrProps = false;

@@ -355,11 +355,13 @@ private:
     void collectBasicMeshData(const CAEData::IMeshBody& meshBody);
     void collect1DMeshData(const CAEData::IMeshBody& meshBody);
     void collect2DMeshData(const CAEData::IMeshBody& meshBody);
+    void collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data, int dimension);
     void collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
                                                         FlatRows<u64>& faceToElements) const;
 
     /// Gives each region its facets. Fails if one of their nodes has no location.
     NVKResult_24_8 collect3DRegionShellData(const CAEData::IMeshBody& meshBody);
+    void makeShellFacets(const CAEData::IMeshBody& meshBody);
 
     /// Takes these as the helper's elements, and derives the other tables from them.
     void setElements(IdTable corners, IdTable allNodes);
@@ -398,10 +400,10 @@ private:
 
     /// `request` is the run's own copy, as a failed report resets `m_identifiedOption`.
     NVKResult_24_8 identifyBasicTopology(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request);
-    void identifyAttributes(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request,
-                            PendingTopos& pending);
+    NVKResult_24_8 identifyRegions(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request);
 
-    /// False if the run was cancelled.
+    /// All that follows the grouping into faces, and the part of it that finds edges. False if the run was cancelled.
+    bool identifyFromFaces(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request, Progress& progress);
     bool identifyEdgesAndVertexes(const GeomIdentifiedOption& request, PendingTopos& pending, Progress& progress);
 
     /// Announces the finished topology, indexes it, and starts tracking.
@@ -414,9 +416,8 @@ private:
     /// The first report of a run. A cancellation here takes effect at the next one.
     Progress startProgress(MessageId message);
 
-    /// Reports a stage. If the run is cancelled, answers false, forgets the request and makes the result say so.
+    /// Reports a stage. If the run is cancelled, answers false and makes the result say so.
     bool advanceProgress(Progress& progress, double fraction, MessageId message = {});
-    void markCancelled(Progress& progress);
 
     /// Shows `message`, if one is given. If the report fails, shows that instead and forgets the request.
     NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);

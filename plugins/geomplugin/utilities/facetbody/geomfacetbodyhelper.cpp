@@ -1,0 +1,159 @@
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include "platform/plugins/geometrydisplayservice.h"
+#include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
+#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+template <class Topo>
+Topo create(Topo (NVKIGeometryDisplayServiceInterface::*make)()) {
+    const auto display = quietCast<NVKIGeometryDisplayService>(GeomServiceUtility::getModelDisplaySvc());
+    return display ? (*display.*make)() : nullptr;
+}
+
+template <class Topo>
+void disposeAll(TopoList<Topo>& topos) {
+    for (const Topo& topo : topos)
+        topo->dispose();
+    topos.clear();
+}
+
+/// Empties the members, and gives back their memory.
+template <class... Members>
+void resetAll(Members&... members) {
+    ((members = Members()), ...);
+}
+
+} // namespace
+
+GeomFacetBodyHelper& GeomFacetBodyHelper::instance() {
+    static GeomFacetBodyHelper helper;
+    return helper;
+}
+
+GeomFacetBodyHelper::GeomFacetBodyHelper() = default;
+GeomFacetBodyHelper::GeomFacetBodyHelper(const GeomFacetBodyHelper&) = default;
+GeomFacetBodyHelper& GeomFacetBodyHelper::operator=(const GeomFacetBodyHelper&) = default;
+GeomFacetBodyHelper::~GeomFacetBodyHelper() = default;
+
+void GeomFacetBodyHelper::clear() {
+    resetAll(m_elementToNodes, m_elementToAllNodes, m_nodeToElements, m_elementToElementEdges, m_edgeToElements,
+             m_edgeToMidNode, m_nodeLocations, m_surfaceMeshData);
+    resetAll(m_elementToShellElement, m_elementToElementFaces, m_elementFaceToElements);
+    resetAll(m_nodeToDisplayIndex, m_displayIndexToNode, m_elementToDisplayIndex, m_displayIndexToElement,
+             m_element2Mesh);
+    resetAll(m_surfaceElementToLocal, m_localElementToSurface, m_curveElementToElementEdge, m_elementEdgeToCurveElement,
+             m_sharedNodes);
+
+    resetAll(m_topoIdCounter, m_elementToFace, m_nodeToEdges, m_nodeToVertex, m_trackedNewTopos, m_bTracking);
+    disposeAll(m_regions);
+    disposeAll(m_faces);
+    disposeAll(m_edges);
+    disposeAll(m_vertexes);
+
+    resetAll(m_cacheTarget, m_sourceMeshBody, m_identifiedOption);
+    resetAll(m_targetPart, m_facetBodies, m_nurbsBodies, m_vtkIdToTopo, m_topoIdToVtkId, m_objectsToRemove,
+             m_objectsToGenerate);
+    resetAll(m_associationToRestElements, m_materialAssociations, m_associationToGeometries, m_spanToEdges);
+    m_bAssociateMesh = true;
+
+    if (m_analyticalFaceInteractionId == m_interactionId)
+        m_analyticalFaceInteractionId = noInteraction;
+    destroyInteraction(m_interactionId);
+    destroyInteraction(m_analyticalFaceInteractionId);
+}
+
+bool GeomFacetBodyHelper::is1DMesh() const {
+    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh1D);
+}
+
+bool GeomFacetBodyHelper::is2DMesh() const {
+    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh2D);
+}
+
+bool GeomFacetBodyHelper::is3DMesh() const {
+    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh3D);
+}
+
+void GeomFacetBodyHelper::setQuickCheckced(bool checked) {
+    m_bQuickChecked = checked;
+    if (!checked)
+        m_quickCheckStatus = 0;
+}
+
+void GeomFacetBodyHelper::setBodyNameAndParentPartForMacro(const UnicodeString& name,
+                                                           const CAEData::IEntityReferenceConstList&) {
+    m_defaultBodyName = name;
+}
+
+bool GeomFacetBodyHelper::isIdentifiedAndNotCreateBody() const {
+    return m_identifiedOption.m_identifiedMeshId.isValid() && m_facetBodies.empty();
+}
+
+MeshRegion GeomFacetBodyHelper::newRegion(NVKSequence<u64> elementIds) {
+    MeshRegion region = create(&NVKIGeometryDisplayServiceInterface::createMeshRegion);
+    setIdForNewMeshTopo(region);
+    if (region)
+        region->setElementIds(std::move(elementIds));
+    return region;
+}
+
+MeshFace GeomFacetBodyHelper::newFace(NVKSequence<u64> elementIds) {
+    MeshFace face = create(&NVKIGeometryDisplayServiceInterface::createMeshFace);
+    setIdForNewMeshTopo(face);
+    if (face)
+        face->setElementIds(std::move(elementIds));
+    return face;
+}
+
+MeshEdge GeomFacetBodyHelper::newEdge(NVKSequence<u64> nodeIds) {
+    MeshEdge edge = create(&NVKIGeometryDisplayServiceInterface::createMeshEdge);
+    setIdForNewMeshTopo(edge);
+    if (edge)
+        edge->setNodeIds(std::move(nodeIds));
+    return edge;
+}
+
+MeshVertex GeomFacetBodyHelper::newVertex(u64 nodeId) {
+    MeshVertex vertex = create(&NVKIGeometryDisplayServiceInterface::createMeshVertex);
+    setIdForNewMeshTopo(vertex);
+    if (vertex)
+        vertex->setNodeId(nodeId);
+    return vertex;
+}
+
+void GeomFacetBodyHelper::setIdForNewMeshTopo(const MeshTopo& topo) {
+    if (!topo)
+        return;
+    topo->setId(++m_topoIdCounter);
+    if (m_bTracking)
+        m_trackedNewTopos[topo->getId()] = topo;
+}
+
+void GeomFacetBodyHelper::buildMeshTopoService() {
+    const auto enter = [this](const auto& topos) {
+        for (const auto& topo : topos)
+            m_trackedNewTopos[topo->getId()] = topo;
+    };
+    const auto sortElements = [](const auto& topos) {
+        for (const auto& topo : topos)
+            if (NVKSequence<u64> elementIds = topo->getElementIds(); !std::ranges::is_sorted(elementIds))
+                topo->setElementIds(sorted(std::move(elementIds)));
+    };
+
+    enter(m_regions);
+    enter(m_faces);
+    enter(m_edges);
+    enter(m_vertexes);
+    sortElements(m_regions);
+    sortElements(m_faces);
+}
+
+CAEData::IContinuousMesh GeomFacetBodyHelper::targetMesh() const {
+    const TAV::ITAVContinuousMesh mesh = getContinuousMeshByRef(m_cacheTarget);
+    return mesh ? quietCast<CAEData::IContinuousMesh>(mesh->getPersistentObject()) : nullptr;
+}
+
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,168 @@
+#include "platform/kernel/scopeexit.h"
+#include "plugins/geomplugin/utilities/environment/geomoperationprogresshelper.h"
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
+
+namespace kyt::lumo::plugin::geometry {
+
+NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::EntityReference& meshRef,
+                                                          const TAV::ITAVMeshBody& meshBody, double featureAngle,
+                                                          double vertexAngle, bool identifyProperties,
+                                                          bool identifyLoads, bool identifyMaterial, bool updateBySize,
+                                                          int identifyOption) {
+    const auto storedBody = meshBody ? quietCast<CAEData::IMeshBody>(meshBody->getPersistentObject()) : nullptr;
+    if (!storedBody)
+        return genericFailure();
+
+    clear();
+    cacheTarget(meshRef);
+    m_sourceMeshBody = meshBody;
+
+    GeomIdentifiedOption request{.m_faceAngle = vertexAngle,
+                                 .m_edgeAngle = featureAngle,
+                                 .m_bIdentifyProperties = identifyProperties,
+                                 .m_bIdentifyLoads = identifyLoads,
+                                 .m_bIdentifyMaterial = identifyMaterial,
+                                 .m_bUpdateBySize = updateBySize,
+                                 .m_segmentationOption = identifyOption};
+    if (const TAV::ITAVContinuousMesh mesh = getContinuousMeshByRef(meshRef)) {
+        request.m_identifiedMeshId = mesh->getGuid();
+        m_identifiedOption = request;
+    }
+
+    // Tracking starts once the topology is complete. Anything less must not pass for the answer to this request.
+    const ScopeExit forgetUnfinishedRequest([this] {
+        if (!m_bTracking)
+            m_identifiedOption = {};
+    });
+    return identifyBasicTopology(storedBody, request);
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBody& meshBody,
+                                                          const GeomIdentifiedOption& request) {
+    if (meshBody->getAssociatedGeomBody())
+        return identifyBasicTopologyByAssociatedGeometry(meshBody);
+    if (is1DMesh())
+        return identify1DMeshBasicTopology(meshBody, request);
+
+    Progress progress = startProgress(MessageId::CollectingMeshData);
+    if (NVKResult_24_8 regions = identifyRegions(meshBody, request); regions.isFailure()) {
+        GeomOperationProgressHelper::instance().hidePropressBar();
+        return regions;
+    }
+    if (groupFaceElements(meshBody, request.m_edgeAngle, request.m_faceAngle) &&
+        !identifyFromFaces(meshBody, request, progress))
+        return progress.result;
+
+    GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
+    return finishIdentification(progress.cancelled ? makePluginErrorResult(MessageId::IdentificationCancelled)
+                                                   : progress.result);
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::identifyRegions(const CAEData::IMeshBody& meshBody,
+                                                    [[maybe_unused]] const GeomIdentifiedOption& request) {
+    collectBasicMeshData(meshBody);
+    groupRegionsBySubMesh();
+    return is3DMesh() ? collect3DRegionShellData(meshBody) : success();
+}
+
+bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request,
+                                            Progress& progress) {
+    if (!advanceProgress(progress, 0.1, MessageId::IdentifyingAttributes))
+        return false;
+    PendingTopos pending;
+    if (is3DMesh())
+        identifySharedFaces();
+    identifySharedNodes(meshBody, pending.edges);
+    mapElementsToFaces();
+
+    if (!advanceProgress(progress, 0.2, MessageId::IdentifyingFaces) ||
+        !identifyEdgesAndVertexes(request, pending, progress))
+        return false;
+
+    if (request.m_bUpdateBySize && !advanceProgress(progress, 0.7, MessageId::RefiningFacesBySize))
+        return false;
+    updateFaceByWQN(request.m_edgeAngle, request.m_faceAngle, request.m_bUpdateBySize, request.m_segmentationOption);
+
+    for (const MeshFace& face : m_faces)
+        linkFaceToRegions(face, face->getParents());
+    completeTopology();
+    return true;
+}
+
+bool GeomFacetBodyHelper::identifyEdgesAndVertexes(const GeomIdentifiedOption& request, PendingTopos& pending,
+                                                   Progress& progress) {
+    traverseEdges();
+    if (!advanceProgress(progress, 0.3))
+        return false;
+
+    splitAllEdgesByCommonEdge();
+    if (!advanceProgress(progress, 0.4))
+        return false;
+
+    collectAllEdgesUnderFaces();
+    if (splitEdgeByCrossFace())
+        collectAllEdgesUnderFaces();
+    if (!advanceProgress(progress, 0.45))
+        return false;
+
+    const std::size_t faceCount = m_faces.size();
+    updateImprintEdgeTopology();
+    if (m_faces.size() != faceCount)
+        collectAllEdgesUnderFaces();
+    if (!advanceProgress(progress, 0.65))
+        return false;
+
+    traverseVertexs();
+    createNewEdges(request.m_edgeAngle, pending.edges);
+    createNewVertexes(pending.vertexes);
+    return true;
+}
+
+void GeomFacetBodyHelper::mapElementsToFaces() {
+    for (const MeshFace& face : m_faces)
+        m_elementToFace.set(face->getElementIds(), face->getId());
+}
+
+void GeomFacetBodyHelper::completeTopology() {
+    GeomPluginErrorHandler::GetErrorHanlder().showMessage(makePluginErrorResult(MessageId::IdentificationFinished),
+                                                          Severity::Information, false);
+    buildMeshTopoService();
+    startTracking();
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::finishIdentification(const NVKResult_24_8& result) {
+    if (m_faces.empty() && m_edges.empty() && m_vertexes.empty())
+        return makePluginErrorResult(MessageId::NothingIdentified);
+    fillElementIndexFEMeshRefMap();
+    createInteraction(m_surfaceMeshData, m_interactionId);
+    return result;
+}
+
+GeomFacetBodyHelper::Progress GeomFacetBodyHelper::startProgress(MessageId message) {
+    GeomOperationProgressHelper::instance().setExecutePercent(0.0, 1.0);
+    Progress progress;
+    updateProgressbar(0.0, message, progress.cancelled);
+    return progress;
+}
+
+bool GeomFacetBodyHelper::advanceProgress(Progress& progress, double fraction, MessageId message) {
+    progress.result = updateProgressbar(fraction, message, progress.cancelled);
+    if (progress.cancelled)
+        progress.result = makePluginErrorResult(MessageId::IdentificationCancelled);
+    return !progress.cancelled;
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::updateProgressbar(double fraction, MessageId message, bool& cancelled) {
+    GeomPluginErrorHandler& errors = GeomPluginErrorHandler::GetErrorHanlder();
+    NVKResult_24_8 result = GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(fraction, cancelled);
+    if (result.isFailure()) {
+        m_identifiedOption = {};
+        errors.catchGeneralError(0);
+    }
+    errors.showMessage(result.isOk() ? errors.createNVKResult(message) : result, Severity::Information, false);
+    return result;
+}
+
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,109 @@
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include <stdexcept>
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+NodeLocations locationsOfUsedNodes(const CAEData::MeshElementData& data) {
+    NVKSequence<u64> missing;
+    NodeLocations locations = readLocations(usedNodeIds(data), data.nodes, missing);
+    if (!missing.empty())
+        throw std::out_of_range("The mesh has no record of its node " + std::to_string(missing.front()));
+    return locations;
+}
+
+template <class Value, class Convert>
+NVKSequence<Value> converted(const NVKSequence<u64>& numbers, Convert convert) {
+    NVKSequence<Value> values(numbers.size());
+    std::ranges::transform(numbers, values.writable().begin(), convert);
+    return values;
+}
+
+} // namespace
+
+void GeomFacetBodyHelper::collectBasicMeshData(const CAEData::IMeshBody& meshBody) {
+    if (is3DMesh())
+        collectContinuousMeshElementToElementFaceIndex(m_elementToElementFaces, m_elementFaceToElements);
+    else if (is1DMesh())
+        collect1DMeshData(meshBody);
+    else
+        collect2DMeshData(meshBody);
+}
+
+void GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& meshBody) {
+    const CAEData::IContinuousMesh mesh = targetMesh();
+    if (!mesh)
+        return;
+    const CAEData::MeshElementData data = mesh->getMeshData();
+    collectElements(meshBody, data, 1);
+
+    for (const CAEData::ElementStruct& element : data.elements)
+        for (const GeometryElementEdge& edge : m_elementToElementEdges[element.id])
+            m_elementEdgeToCurveElement[edge] = element.id;
+}
+
+void GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) {
+    collectElements(meshBody, meshBody->getMeshData(), 2);
+}
+
+void GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data,
+                                          int dimension) {
+    auto [corners, allNodes] = readElements(data, dimension);
+    setElements(std::move(corners), std::move(allNodes));
+    m_nodeLocations = locationsOfUsedNodes(data);
+    mapDisplayMeshData(meshBody, m_nodeLocations.keys.ids(), m_elementToNodes.keys.ids());
+    m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
+}
+
+void GeomFacetBodyHelper::collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
+                                                                         FlatRows<u64>& faceToElements) const {
+    if (const CAEData::IContinuousMesh mesh = targetMesh())
+        indexElementFaces(mesh->getElementData(), elementToFaces, faceToElements);
+}
+
+void GeomFacetBodyHelper::setElements(IdTable corners, IdTable allNodes) {
+    m_elementToNodes = std::move(corners);
+    m_elementToAllNodes = std::move(allNodes);
+    m_nodeToElements = inverted(m_elementToNodes);
+    m_elementToElementEdges = ElementEdgeTable(m_elementToNodes);
+    m_edgeToElements = EdgeElementTable(m_elementToNodes, m_nodeToElements);
+    m_edgeToMidNode = MidNodeTable(m_elementToNodes, m_elementToAllNodes, m_nodeToElements);
+    m_elementToFace = ElementFaceMap(m_elementToNodes.keys);
+}
+
+void GeomFacetBodyHelper::mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const NVKSequence<u64>& nodeIds,
+                                             const NVKSequence<u64>& elementIds) {
+    const auto narrowed = [](u64 index) { return static_cast<std::uint32_t>(index); };
+
+    if (const auto indices = meshBody->getNodeDisplayIndices(nodeIds);
+        !indices.empty() && indices.size() == nodeIds.size()) {
+        m_nodeToDisplayIndex = {IdIndex(nodeIds), converted<std::uint32_t>(indices, narrowed)};
+        m_displayIndexToNode = {IdIndex(indices), nodeIds};
+    }
+    if (const auto indices = meshBody->getElementDisplayIndices(elementIds);
+        !indices.empty() && indices.size() == elementIds.size()) {
+        const auto placeOf = [&](u64 index) { return GeomElementFace{.elementIndex = narrowed(index)}; };
+        m_elementToDisplayIndex = {IdIndex(elementIds), converted<GeomElementFace>(indices, placeOf)};
+        m_displayIndexToElement = {IdIndex(indices), elementIds};
+    }
+}
+
+wqn::SurfaceMeshData GeomFacetBodyHelper::surfaceMeshOf(const IdTable& table) const {
+    return {.nodes = {m_nodeLocations.keys.ids(), m_nodeLocations.values},
+            .elements = {table.keys.ids(), table.rows.offsets(), table.rows.values()}};
+}
+
+wqn::SurfaceMeshData GeomFacetBodyHelper::surfaceMeshOf(const NVKSequence<u64>& elementIds) const {
+    wqn::SurfaceMeshData mesh;
+    for (const u64 element : elementIds)
+        if (m_elementToNodes.contains(element))
+            mesh.elements.add(element, m_elementToNodes[element]);
+    for (const u64 node : sortedUnique(mesh.elements.nodeIds))
+        if (const NVKDouble3DPoint* location = m_nodeLocations.find(node))
+            mesh.nodes.add(node, *location);
+    return mesh;
+}
+
+} // namespace kyt::lumo::plugin::geometry
