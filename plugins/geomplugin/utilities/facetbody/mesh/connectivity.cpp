@@ -1,0 +1,93 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+/// Cuts `chain` at each branch node. The seam of a ring is no cut unless it is one of those.
+template <class IsBranch>
+NVKUInt64SequenceSequence cutAtBranches(const NVKSequence<u64>& chain, IsBranch isBranch) {
+    NVKUInt64SequenceSequence pieces;
+    auto start = chain.begin();
+    for (auto node = start + 1; node != chain.end(); ++node)
+        if (node + 1 == chain.end() || isBranch(*node))
+            pieces.emplace_back(std::exchange(start, node), node + 1);
+
+    if (endsMeet(chain) && !isBranch(chain.front()) && pieces.size() > 1) {
+        NVKSequence<u64> acrossSeam = pieces.back();
+        acrossSeam.pop_back();
+        acrossSeam.append(pieces.front());
+        pieces.writableAt(0) = std::move(acrossSeam);
+        pieces.pop_back();
+    }
+    return pieces;
+}
+
+} // namespace
+
+void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
+                                                           NVKUInt64SequenceSequence& groups) const {
+    NVKUInt64SequenceSequence parts;
+    for (const NVKSequence<u64>& group : groups)
+        parts.append(byElementEdges ? m_edgeToElements.connectedParts(group)
+                                    : m_edgeToElements.nodeConnectedParts(group));
+    groups = std::move(parts);
+}
+
+void GeomFacetBodyHelper::split1DElementsGroupByConnectivity(const ElementEdgeTable& lines,
+                                                             NVKUInt64SequenceSequence& chains) {
+    GeometryElementEdges edges;
+    absl::flat_hash_map<u64, int> degrees;
+    for (const u64 element : lines.elements()) {
+        for (const GeometryElementEdge& edge : lines[element]) {
+            edges.push_back(edge);
+            ++degrees[edge.first];
+            ++degrees[edge.second];
+        }
+    }
+    for (const NVKSequence<u64>& chain : walkNodeChains(std::move(edges)))
+        chains.append(cutAtBranches(chain, [&](u64 node) { return degrees[node] > 2; }));
+}
+
+void GeomFacetBodyHelper::split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
+                                                             const FlatRows<u64>& faceToElements,
+                                                             const NVKSequence<u64>& elementIds,
+                                                             NVKUInt64SequenceSequence& parts) {
+    using Position = IdIndex::Position;
+    const IdIndex elements(sortedUnique(elementIds));
+    const std::span ids = elements.ids();
+
+    // Union by smallest position, so that one ascending pass finds every element's part, in the order of the parts.
+    std::vector<Position> leader(ids.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto rootOf = [&leader](Position element) {
+        while (leader[element] != element)
+            element = leader[element] = leader[leader[element]];
+        return element;
+    };
+    for (Position element = 0; element < ids.size(); ++element) {
+        for (const std::uint32_t face : elementToFaces[ids[element]]) {
+            for (const u64 id : faceToElements[face]) {
+                if (const Position neighbour = elements.find(id); neighbour < element) {
+                    const auto [low, high] = std::minmax({rootOf(element), rootOf(neighbour)});
+                    leader[high] = low;
+                }
+            }
+        }
+    }
+
+    Position partCount = 0;
+    std::vector<Position> partOf(ids.size());
+    for (Position element = 0; element < ids.size(); ++element)
+        partOf[element] = leader[element] == element ? partCount++ : partOf[leader[element]];
+
+    const auto rows = FlatRows<u64>::bucketed(partCount, [&](auto put) {
+        for (Position element = 0; element < ids.size(); ++element)
+            put(partOf[element], ids[element]);
+    });
+    for (Position part = 0; part < partCount; ++part)
+        parts.push_back(toSequence(rows[part]));
+}
+
+} // namespace kyt::lumo::plugin::geometry
