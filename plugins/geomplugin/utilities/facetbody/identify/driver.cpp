@@ -102,13 +102,13 @@ bool GeomFacetBodyHelper::identifyEdgesAndVertexes(const GeomIdentifiedOption& r
         return false;
 
     collectAllEdgesUnderFaces();
-    if (splitEdgeByCrossFace())
+    if (splitEdgeByCrossFace(getEdges()))
         collectAllEdgesUnderFaces();
     if (!advanceProgress(progress, 0.45))
         return false;
 
     const std::size_t faceCount = m_faces.size();
-    updateImprintEdgeTopology();
+    updateImprintEdgeTopology(getEdges());
     if (m_faces.size() != faceCount)
         collectAllEdgesUnderFaces();
     if (!advanceProgress(progress, 0.65))

@@ -1,7 +1,6 @@
 #include "platform/appfw/entityframework.h"
 #include "platform/appfw/units.h"
 #include "platform/kernel/typeregistry.h"
-#include "platform/plugins/servicecachegeomplugin.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -44,7 +43,7 @@ bool GeomFacetBodyHelper::equalWithIdentified(const CreateFacetBodyOption& optio
 }
 
 TAV::ITAVContinuousMesh GeomFacetBodyHelper::getContinuousMeshByRef(const CAEData::EntityReference& meshRef) {
-    const auto types = quietCast<appfw::ITypeBuffer>(ServiceCacheGeomPlugin::rootManager_);
+    const auto types = quietCast<appfw::ITypeBuffer>(GeomServiceUtility::getEntityFW());
     const auto provider =
         types ? quietCast<appfw::IInterfaceProvider>(types->getEntityManager(meshRef.typeId)) : nullptr;
     std::string interfaceName;
