@@ -1,5 +1,5 @@
-#include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 
 #include <stdexcept>
 
