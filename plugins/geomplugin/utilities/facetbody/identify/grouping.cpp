@@ -1,8 +1,7 @@
-#include "platform/kernel/exception.h"
 #include "platform/meshkernel/meshsegmentation.h"
 #include "platform/meshutils/elementglober.h"
-#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
@@ -22,8 +21,7 @@ bool segmentInto(ElementGroups& groups, const wqn::NVKIWQNMeshSegmentation& kern
             groups.push_back(region.elementIds);
         return true;
     } catch (const NVKUserException_24& exception) {
-        GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(
-            "\nCatch a wqn exception in groupFaceElements:\n" + exception.what(), Severity::Information);
+        logKernelException("groupFaceElements", exception);
         return false;
     }
 }
