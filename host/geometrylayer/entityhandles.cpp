@@ -80,6 +80,15 @@ public:
             onEdge = std::ranges::adjacent_find(edge.meshIds, holdsPoint) != edge.meshIds.end();
         });
     }
+
+    /// Every edge here is a polyline already.
+    NVKResult_24_8 getDiscretePoints(double, std::int32_t, hrl::HRLPointList& points) const override {
+        return withEntity(__func__, [&](const GeometryEntity& edge) {
+            points.clear();
+            for (const u64 node : edge.meshIds)
+                points.push_back(edge.facets->pointOf(node));
+        });
+    }
 };
 
 /// A vertex or a point.

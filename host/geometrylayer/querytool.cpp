@@ -23,6 +23,24 @@ void encloseShape(std::optional<hrl::HRLBoundingBox>& box, const GeometryEntity&
         encloseNodes(entity.facets->nodesOf(element));
 }
 
+hrl::HRLFrame frameOnEdge(const GeometryEntity& edge, const NVKDouble3DPoint& point) {
+    std::optional<NVKDouble3DPoint> origin;
+    NVKDouble3DPoint direction;
+    for (std::size_t next = 1; next < edge.meshIds.size(); ++next) {
+        const NVKDouble3DPoint& from = edge.facets->pointOf(edge.meshIds[next - 1]);
+        const NVKDouble3DPoint& to = edge.facets->pointOf(edge.meshIds[next]);
+        const NVKDouble3DPoint nearest = closestPointOnSegment(point, from, to);
+        if (!origin || norm(nearest - point) < norm(*origin - point)) {
+            origin = nearest;
+            direction = to - from;
+        }
+    }
+    const auto [u, v] = axesAcross(direction);
+    const NVKDouble3DPoint t = cross(u, v);
+    const NVKDouble3DPoint o = origin.value_or(point);
+    return {t.x, u.x, v.x, o.x, t.y, u.y, v.y, o.y, t.z, u.z, v.z, o.z, 0, 0, 0, 1};
+}
+
 } // namespace
 
 NVKResult_24_8 QueryTool::getEntity(std::int32_t id, hrl::NVKIVTKEntity& entity) const {
@@ -107,6 +125,18 @@ NVKResult_24_8 QueryTool::getClosestPointOnFace(std::int32_t faceId, const hrl::
         tree = m_trees.emplace(faceId, face.facets->triangulate(face.meshIds)).first;
     }
     closest = tree->second.closestPoint(point);
+    return success();
+}
+
+NVKResult_24_8 QueryTool::evaluateEdgeFrames(std::int32_t edgeId, const hrl::HRLPointList& points,
+                                             NVKSequence<hrl::HRLFrame>& frames) const {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    if (m_store->typeOf(edgeId) != Type::Edge)
+        return genericFailure();
+    frames.clear();
+    for (const hrl::HRLPointStruct& point : points)
+        frames.push_back(frameOnEdge(m_store->at(edgeId), point));
     return success();
 }
 

@@ -18,6 +18,8 @@ public:
     NVKResult_24_8 getBoundingBox(const hrl::HRLLongList& ids, hrl::HRLBoundingBox& box) const override;
     NVKResult_24_8 getClosestPointOnFace(std::int32_t faceId, const hrl::HRLPointStruct& point,
                                          hrl::HRLPointStruct& closest) const override;
+    NVKResult_24_8 evaluateEdgeFrames(std::int32_t edgeId, const hrl::HRLPointList& points,
+                                      NVKSequence<hrl::HRLFrame>& frames) const override;
     NVKResult_24_8 hasSolidBodyBigChange(bool& changed) const override;
 
 private:

@@ -62,4 +62,14 @@ double distanceToBox(const Point& point, const lumo::hrl::HRLBoundingBox& box) {
     return norm(nearest - point);
 }
 
+std::array<NVKDouble3DPoint, 2> axesAcross(const NVKDouble3DPoint& direction) {
+    if (norm(direction) == 0)
+        return {};
+    const NVKDouble3DPoint along = direction / norm(direction);
+    const NVKDouble3DPoint aside =
+        std::abs(along.x) < std::abs(along.y) ? NVKDouble3DPoint{1, 0, 0} : NVKDouble3DPoint{0, 1, 0};
+    const NVKDouble3DPoint first = cross(aside, along) / norm(cross(aside, along));
+    return {first, cross(along, first)};
+}
+
 } // namespace kyt::host

@@ -24,4 +24,7 @@ void enclose(lumo::hrl::HRLBoundingBox& box, const NVKDouble3DPoint& point);
 
 double distanceToBox(const NVKDouble3DPoint& point, const lumo::hrl::HRLBoundingBox& box);
 
+/// Two unit vectors at right angles whose cross product points along `direction`; zero vectors if that is zero.
+std::array<NVKDouble3DPoint, 2> axesAcross(const NVKDouble3DPoint& direction);
+
 } // namespace kyt::host

@@ -179,6 +179,16 @@ NVKSequence<CAEData::NodeStruct> MeshBody::getNodeStructs() const {
     return injectedFault(__func__) ? NVKSequence<CAEData::NodeStruct>() : m_store.data().nodes;
 }
 
+NVKResult_24_8 MeshBody::getNodeLocation(u64 nodeId, NVKDouble3DPoint& location) const {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    const Position position = nodePosition(nodeId, Numbering::Id);
+    if (position == IdIndex::none)
+        return genericFailure();
+    location = m_store.data().nodes[position].location;
+    return success();
+}
+
 NVKSequence<u64> MeshBody::getElementIndices() const {
     return injectedFault(__func__) ? NVKSequence<u64>()
                                    : displayIndices(m_store.elementIndex(), m_store.elementIndex().ids());

@@ -57,6 +57,7 @@ public:
 
     CAEData::MeshElementData getMeshData() const override;
     NVKSequence<CAEData::NodeStruct> getNodeStructs() const override;
+    NVKResult_24_8 getNodeLocation(u64 nodeId, NVKDouble3DPoint& location) const override;
     NVKSequence<u64> getElementIndices() const override;
     NVKSequence<u64> getNodeDisplayIndices(const NVKSequence<u64>& nodeIds) const override;
     NVKSequence<u64> getElementDisplayIndices(const NVKSequence<u64>& elementIds) const override;

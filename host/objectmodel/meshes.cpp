@@ -1,6 +1,7 @@
 #include "host/objectmodel/meshes.h"
 
 #include "host/kernel/faults.h"
+#include "host/objectmodel/discretizedcurve.h"
 #include "host/objectmodel/meshbody.h"
 #include "host/objectmodel/model.h"
 #include "host/persistence/outerfaces.h"
@@ -82,6 +83,10 @@ void FEMesh::setMeshProperties(const CAEData::MeshProperties& properties) {
     m_property = makeService<MeshProperty>(properties);
 }
 
+TAV::ITAVMeshBody FEMesh::getMeshBody() const {
+    return injectedFault(__func__) ? nullptr : TAV::ITAVMeshBody(&body());
+}
+
 CAEData::IMesh FEMesh::getMesh() const {
     return injectedFault(__func__) ? nullptr : quietCast<CAEData::IMesh>(getOwner());
 }
@@ -98,7 +103,10 @@ ContinuousMesh::ContinuousMesh(MeshBody& body, const Contents& contents)
     : NVKExtends(body, CAEData::continuousMeshTypeName, contents, registeredTypeId(meshTypeOf(contents.dimension))) {}
 
 NVKSmartPointer<FEMesh> ContinuousMesh::makeFEMesh(NVKSequence<u64> elements) {
-    const auto mesh = model().create<FEMesh>(*this, body(), Contents{getDimension(), std::move(elements)});
+    const Contents contents{getDimension(), std::move(elements)};
+    const auto mesh = getDimension() == 1
+                          ? NVKSmartPointer<FEMesh>(model().create<DiscretizedCurve>(*this, body(), contents))
+                          : model().create<FEMesh>(*this, body(), contents);
     mesh->setDeleted(true);
     return mesh;
 }

@@ -32,7 +32,7 @@ public:
     std::uint8_t getDimension() const final { return m_contents.dimension; }
     bool isContinuousMesh() const override { return false; }
     NVKSequence<u64> getElementIds() const final;
-    NVKSequence<u64> getNodeIds() const final;
+    NVKSequence<u64> getNodeIds() const override;
     CAEData::MeshElementData getElementData() const final;
     CAEData::IGeometry getGeometry() const final;
 
@@ -50,7 +50,7 @@ private:
 };
 
 /// Made by its continuous mesh.
-class FEMesh final : public NVKExtends<Mesh, TAV::ITAVFEMeshInterface, CAEData::IFEMeshInterface> {
+class FEMesh : public NVKExtends<Mesh, TAV::ITAVFEMeshInterface, CAEData::IFEMeshInterface> {
 public:
     FEMesh(MeshBody& body, Contents contents);
 
@@ -58,6 +58,9 @@ public:
     NVKSmartPointer<Mesh> addSubMesh(const NVKSmartPointer<Geometry>& geometry, Contents contents);
 
     void setMeshProperties(const CAEData::MeshProperties& properties);
+
+    TAV::ITAVMeshBody getMeshBody() const override;
+    bool isDiscretizedCurve() const override { return getDimension() == 1; }
 
     CAEData::IMesh getMesh() const override;
     CAEData::IMeshSequence getSubMeshes() const override;

@@ -47,6 +47,11 @@ public:
 
     /// Within the layer's own tolerance.
     virtual NVKResult_24_8 isPointOnEdge(const HRLPointStruct& point, bool& onEdge) const = 0;
+
+    /// The corners of a polyline along the edge, in its sense. The polyline keeps within `tolerance` of the edge and
+    /// has at least `minimumCount` of them where the edge is curved; 0 leaves either to the layer.
+    virtual NVKResult_24_8 getDiscretePoints(double tolerance, std::int32_t minimumCount,
+                                             HRLPointList& points) const = 0;
 };
 using NVKIVTKEdge = NVKSmartPointer<NVKIVTKEdgeInterface>;
 

@@ -26,6 +26,9 @@ using HRLVector2DStruct = HRLPoint2DStruct;
 /// Row-major, for row vectors: the translation is in the elements 12, 13 and 14.
 using HRLMatrix = std::array<double, 16>;
 
+/// Four rows of four, whose columns are three axes and an origin.
+using HRLFrame = std::array<double, 16>;
+
 struct HRLBoundingBox {
     HRLPointStruct min;
     HRLPointStruct max;

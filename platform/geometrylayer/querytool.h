@@ -31,6 +31,11 @@ public:
     virtual NVKResult_24_8 getClosestPointOnFace(std::int32_t faceId, const HRLPointStruct& point,
                                                  HRLPointStruct& closest) const = 0;
 
+    /// A right-handed frame at the edge's nearest point to each of `points`. Its columns are the edge's direction, two
+    /// axes across it, and that point.
+    virtual NVKResult_24_8 evaluateEdgeFrames(std::int32_t edgeId, const HRLPointList& points,
+                                              NVKSequence<HRLFrame>& frames) const = 0;
+
     /// Whether the last operation made or removed a face of a solid body.
     virtual NVKResult_24_8 hasSolidBodyBigChange(bool& changed) const = 0;
 };

@@ -74,8 +74,25 @@ using ITAVContinuousMesh = NVKSmartPointer<ITAVContinuousMeshInterface>;
 class ITAVFEMeshInterface : public virtual ITAVObjectInterface {
 public:
     static constexpr std::string_view interfaceName = "NVK.TAV.ITAVFEMesh";
+
+    virtual ITAVMeshBody getMeshBody() const = 0;
+    virtual bool isDiscretizedCurve() const = 0;
 };
 using ITAVFEMesh = NVKSmartPointer<ITAVFEMeshInterface>;
+
+/// A finite-element mesh of lines. At each node it has two vectors, whose cross product points along the curve.
+class ITAVDiscretizedCurveInterface : public virtual ITAVFEMeshInterface {
+public:
+    static constexpr std::string_view interfaceName = "NVK.TAV.ITAVDiscretizedCurve";
+
+    virtual DynamicArray::ArrayPtr1<u64> getNodeIds() const = 0;
+
+    /// Three numbers for each of those nodes, or three for all if they share their vectors.
+    virtual DynamicArray::ArrayPtr1<double> getFirstNodeVectors() const = 0;
+    virtual DynamicArray::ArrayPtr1<double> getSecondNodeVectors() const = 0;
+    virtual bool hasSharedNodeVectors() const = 0;
+};
+using ITAVDiscretizedCurve = NVKSmartPointer<ITAVDiscretizedCurveInterface>;
 
 class ITAVPartInterface : public virtual ITAVObjectInterface {
 public:

@@ -111,6 +111,7 @@ public:
     /// The elements of all its meshes, and all nodes.
     virtual MeshElementData getMeshData() const = 0;
     virtual NVKSequence<NodeStruct> getNodeStructs() const = 0;
+    virtual NVKResult_24_8 getNodeLocation(u64 nodeId, NVKDouble3DPoint& location) const = 0;
 
     /// The display index of each element record of `getMeshData`.
     virtual NVKSequence<u64> getElementIndices() const = 0;
