@@ -67,24 +67,11 @@ struct TessellationIndices {
     friend bool operator==(const TessellationIndices&, const TessellationIndices&) = default;
 };
 
-/// A reference to one tessellation that can be narrowed to some of its sub-entities.
-class NVKIGeomTessReferenceInterface : public virtual NVKIServiceInterface {
-public:
-    static constexpr std::string_view interfaceName = "kyt.lumo.plugin.geometry.NVKIGeomTessReference";
-
-    /// `subIndices` holds one number for each index: 0 for all of the sub-entity.
-    virtual void addIndexData(std::int32_t kind, const hrl::HRLLongList& indices,
-                              const hrl::HRLLongList& subIndices) = 0;
-};
-using NVKIGeomTessReference = NVKSmartPointer<NVKIGeomTessReferenceInterface>;
-
 /// Knows where faces, edges and vertexes stand in one tessellation. A `typeId` is the registered one of these.
+/// It is an `IEntity` too, whose `getReference` gives a reference that the indices can be added to.
 class NVKIGeomDisplayTessHelperInterface : public virtual NVKIServiceInterface {
 public:
     static constexpr std::string_view interfaceName = "kyt.lumo.plugin.geometry.NVKIGeomDisplayTessHelper";
-
-    /// A new `NVKIGeomTessReference` without indices.
-    virtual NVKIService createReference() const = 0;
 
     virtual NVKResult_24_8 getAllIndices(std::uint32_t typeId, NVKSequence<TessellationIndices>& records) const = 0;
 

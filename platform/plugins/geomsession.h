@@ -15,6 +15,10 @@ class ITAVInstanceInterface;
 class ITAVModelInterface;
 } // namespace NVK::TAV
 
+namespace kyt::lumo::ddm {
+struct subEntityReferece;
+}
+
 namespace kyt::lumo::appfw {
 class IEntityInterface;
 }
@@ -87,6 +91,10 @@ public:
     virtual NVKResult_24_8 createEntityReferenceList(const hrl::HRLLongList& ids,
                                                      NVKSmartPointer<CAEData::IEntityReferenceListInterface>& list,
                                                      bool wholeBodies, bool skipUnknown) = 0;
+
+    /// The display's records for highlighting these faces, edges and vertexes: one for each tessellation and kind.
+    virtual NVKResult_24_8 getSubEntityReferences(const hrl::HRLLongList& ids,
+                                                  NVKSequence<ddm::subEntityReferece>& records) = 0;
 
     /// What displays the tessellation `key`: the id of a cell, or the negated id of a body. It is an
     /// `NVKIGeomDisplayTessHelper` too.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/appfw/undocommand.h"
 #include "platform/meshkernel/meshsegmentation.h"
 #include "platform/objectmodel/association.h"
 #include "platform/plugins/meshtopology.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/boundaryloops.h"
+#include "plugins/geomplugin/utilities/facetbody/create/creationresults.h"
 #include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 #include "plugins/geomplugin/utilities/facetbody/topolist.h"
@@ -93,6 +95,10 @@ public:
 
     // ---- Identification from associated geometry (identify/) --------------------------------------------------------
 
+    /// Takes the topology from the geometry that the target mesh lies on; angles and attributes play no part.
+    /// `identifyBasicTopology` comes here for such a mesh, once it has cleared the helper and noted the target.
+    NVKResult_24_8 identifyBasicTopologyByAssociatedGeometry(const CAEData::IMeshBody& meshBody);
+
     // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
 
     /// Cuts `edge` at these nodes and appends the pieces, which take its place in its faces; without nodes it appends
@@ -131,6 +137,40 @@ public:
                                          const GeomFacetAssociationElements& rest);
 
     // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
+
+    /// Has the geometry layer make facet bodies of the topology, and with `createNurbs` NURBS bodies too; then moves
+    /// the mesh's attributes onto the facet bodies, and appends to `commands` what undoes that.
+    ///
+    /// Faces take the analytical surfaces that they lie on with `analyticalFaces`, those of NURBS bodies with
+    /// `nurbsAnalyticalFaces`. `nurbsOption` is passed on. A closed shell makes a solid with `solidBody`, and a solid
+    /// mesh always. If the topology is unedited and has a facet body already, only NURBS bodies can be made.
+    GeomCreateFacetBodyResult createFacetBody(bool analyticalFaces, bool createNurbs, bool nurbsAnalyticalFaces,
+                                              bool nurbsOption, bool solidBody, appfw::IURCommandSeq& commands,
+                                              GeomNURBSCreationResult& nurbsResult);
+
+    /// Succeeds for a continuous mesh that lies on no geometry, or on a facet body.
+    static NVKResult_24_8 isSupportContinuousMesh(const CAEData::EntityReference& meshRef);
+
+    /// The geometry layer's id of the body that the mesh lies on, or 0.
+    static int getAssociatedGeomBodyId(const TAV::ITAVMeshBody& meshBody);
+
+    /// Whether the faces look for the analytical surfaces that they lie on. Sets the smoothing switch too.
+    void identifyAnalyticalFaces(bool enable);
+
+    /// Objects that the next creation moves to the trash bin, and ones that it has generated again.
+    void addToRemoveObjects(const TAV::ITAVObject& object) { m_objectsToRemove.push_back(object); }
+    void addToGenerateObjectsAfterMeshUpdate(const TAV::ITAVObject& object) { m_objectsToGenerate.push_back(object); }
+
+    /// The mesh kernel's interaction that holds the mesh; -1 for none.
+    int getInteractionId() const { return m_interactionId; }
+
+    /// The one that holds the mid-side nodes too. It is opened on first use.
+    int getInteractionIdForAnalyticalFace();
+
+    // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
+
+    /// Writes every object with its parents and children to the log, if "LOG_FacetBody_Information" is set.
+    void logTopology() const;
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
@@ -440,6 +480,58 @@ private:
 
     // ---- Identification from associated geometry (identify/) --------------------------------------------------------
 
+    /// One mesh of the continuous mesh, with the entity of the geometry layer that it lies on.
+    struct MeshOnGeometry;
+
+    /// One region for each solid mesh, or one for all surface meshes.
+    void identifyAllRegionsForGeometryMesh();
+
+    /// These fail if the meshes don't cover the geometry. Without the services that they need they make nothing.
+    NVKResult_24_8 identifyAllToposByAssociatedGeometry();
+    NVKResult_24_8 identifyCurveByAssociatedGeometry(const CAEData::IContinuousMesh& continuousMesh);
+    NVKResult_24_8 identifySurfaceByAssociatedGeometry(const CAEData::IContinuousMesh& continuousMesh);
+    NVKResult_24_8 identifySolidByAssociatedGeometry(const CAEData::IContinuousMesh& continuousMesh);
+
+    /// The object that was made for an entity of the geometry layer, or null.
+    MeshTopo topoOfGeometry(int geomEntityId) const;
+
+    /// Each makes the object for an entity and enters it in its list and in `m_vtkIdToTopo`, or answers null.
+    MeshVertex addVertexOfGeometry(const MeshOnGeometry& mesh, int geomVertexId);
+    MeshEdge addEdgeOfGeometry(int geomEdgeId, NVKSequence<u64> nodeIds);
+    MeshFace addFaceOfGeometry(const MeshOnGeometry& mesh, int geomFaceId, const MeshRegion& region);
+
+    void addCurveEdge(const MeshOnGeometry& mesh, NVKSequence<u64> chain);
+
+    /// Makes those vertexes and edges under the mesh's entity that no earlier mesh has made.
+    void addVertexesAndEdgesOfGeometry(MeshOnGeometry& mesh);
+    void addBorderEdge(const MeshOnGeometry& mesh, int geomEdgeId);
+
+    /// The chain of a geometry edge with these inner nodes and vertex nodes.
+    NVKSequence<u64> chainOfGeometryEdge(int geomEdgeId, NVKSequence<u64> nodeIds, const NVKSequence<u64>& ends) const;
+    void openRingAt(u64 vertexNode, NVKSequence<u64>& ring) const;
+
+    /// Makes the faces of one solid, each with the facets that lie on it. `geomFaceIds` is by the faces' own ids.
+    void addFacesOfSolid(const MeshOnGeometry& mesh, const MeshRegion& region,
+                         absl::flat_hash_map<int, int>& geomFaceIds);
+
+    /// The elements that have all their corners among `nodeIds`, ascending.
+    NVKSequence<u64> elementsOnNodes(const NVKSequence<u64>& nodeIds) const;
+
+    /// The elements of the first mesh on the entity that has any.
+    static NVKSequence<u64> getGeomRefElementIds(int geomEntityId);
+
+    /// The corner nodes of the entity's mesh; of several meshes, the last that is among the `candidates`.
+    NVKSequence<u64> getGeomRefNodeIds(const absl::flat_hash_set<CAEData::IMesh>& candidates, int geomEntityId) const;
+
+    /// Puts the nodes in the order of the element edges among them, if those form one chain. True for a ring.
+    bool sortNodeListByContinuous(NVKSequence<u64>& nodes) const;
+
+    /// Puts the nodes of an edge's two vertexes at the right ends of its inner nodes.
+    void combineEdgeNodes(NVKSequence<u64>& nodes, int geomEdgeId, u64 firstVertexNode, u64 secondVertexNode) const;
+
+    /// Whether the element lies strictly nearer to the first face than to the other.
+    bool isElementOnHRLFace(int geomFaceId, int otherGeomFaceId, u64 elementId) const;
+
     // ---- Edges and vertexes (edges/) --------------------------------------------------------------------------------
 
     /// Identifies a mesh of lines, which has only edges and vertexes.
@@ -605,7 +697,36 @@ private:
 
     // ---- Creation of bodies (create/) -------------------------------------------------------------------------------
 
+    /// What one call of `createFacetBody` works with.
+    struct Creation;
+
+    /// Sorts the topology, numbers it, rebuilds the faces' loops, and puts it all into the geometry layer's records.
+    void packCreationData(Creation& creation);
+    void sortAndNumberTopology(Creation& creation);
+
+    /// Makes the bodies in the geometry layer's part for `m_targetPart`.
+    void createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
+    void reuseFacetBody(Creation& creation);
+    void createFacetBodies(Creation& creation);
+    void createNurbsBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
+
+    void mapCreatedEntities(const Creation& creation);
+    void nameFacetBodies(const Creation& creation) const;
+    void reverseEdges(Creation& creation) const;
+
+    /// Moves what was on the mesh to the new bodies, and hands on the objects to generate and to remove.
+    void associateCreatedBodies(appfw::IURCommandSeq& commands);
+    void addNewMeshBodiesToGenerate() const;
+
+    /// The geometry layer's part that `part` remembers, or a new one if that is not usable. 0 if there is none.
+    static int checkAndCreateHRLPart(const TAV::ITAVPart& part);
+
+    /// Without the mesh kernel both leave the id as it is.
+    static void createInteraction(const wqn::SurfaceMeshData& data, int& interactionId);
     void destroyInteraction(int& interactionId);
+
+    /// Rebuilds `m_element2Mesh`. A node of several meshes counts for the last.
+    void fillElementIndexFEMeshRefMap();
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
@@ -702,6 +823,8 @@ private:
     void applyRecords(const GeomFacetBodyResolveData& data);
 
     // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
+
+    static void logFacetBodyCreateData(const wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology);
 
     /// Logs which regions the mesh kernel made of each one that it was given, if the setting asks for it.
     static void logWQNResult(const wqn::MeshRegionList& origin, const wqn::MeshRegionList& output);

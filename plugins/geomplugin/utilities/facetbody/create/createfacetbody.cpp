@@ -1,0 +1,288 @@
+#include "platform/kernel/scopeexit.h"
+#include "platform/plugins/geomsession.h"
+#include "plugins/geomplugin/utilities/environment/errorreports.h"
+#include "plugins/geomplugin/utilities/environment/geompluginenv.h"
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/create/topologyrecords.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+
+namespace kyt::lumo::plugin::geometry {
+
+struct GeomFacetBodyHelper::Creation {
+    hrl::HRLFacetCreateOption facetOption;
+    std::optional<hrl::HRLNurbsCreateOption> nurbsOption;
+
+    /// The facet body that the topology has already, or 0.
+    int reusedBody = 0;
+
+    wqn::SurfaceMeshData mesh;
+    hrl::HRLIFacetMeshTopology topology;
+
+    /// The object with the creation index `n` is at `n - 1`.
+    NVKIGeometryMeshTopos topos;
+
+    hrl::NVKIHRLSession layerSession;
+    hrl::HRLIModifyTool modifyTool;
+    hrl::HRLIQueryTool queryTool;
+
+    /// The entity `entityIds[i]` stands for the object with the creation index `recordIds[i]`.
+    hrl::HRLLongList recordIds;
+    hrl::HRLLongList entityIds;
+    GeomCreateFacetBodyResult outcome;
+
+    bool wantsAnalyticalSurfaces() const { return facetOption.analytical || (nurbsOption && nurbsOption->analytical); }
+
+    bool findServices() {
+        layerSession = quietCast<hrl::NVKIHRLSession>(GeomServiceUtility::getHRLActiveSession());
+        modifyTool = quietCast<hrl::HRLIModifyTool>(GeomServiceUtility::getHRLModifyTool());
+        queryTool = quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
+        return layerSession && modifyTool && queryTool;
+    }
+};
+
+namespace {
+
+/// Sorts `list` by a key that is worked out once for each object. Equal keys keep their order.
+template <class Topo, class KeyOf>
+void sortByKey(TopoList<Topo>& list, KeyOf keyOf) {
+    const NVKSequence<Topo> topos = list.all();
+    std::vector<std::pair<std::invoke_result_t<KeyOf, const Topo&>, std::size_t>> keys;
+    keys.reserve(topos.size());
+    for (const Topo& topo : topos)
+        keys.emplace_back(keyOf(topo), keys.size());
+    std::ranges::sort(keys);
+
+    NVKSequence<Topo> inOrder;
+    inOrder.reserve(topos.size());
+    for (const auto& [key, position] : keys)
+        inOrder.push_back(topos[position]);
+    list = inOrder;
+}
+
+/// Nothing, which sorts first, for a list that is too short.
+std::optional<u64> idAt(const NVKSequence<u64>& ids, std::size_t position) {
+    return position < ids.size() ? std::optional(ids[position]) : std::nullopt;
+}
+
+/// The layer's answers that duplicated elements may be the cause of.
+bool hintsAtDuplicates(const NVKResult_24_8& result) {
+    return result.getCode() == hrl::FacetError::overlappingFacets || result.getCode() == hrl::FacetError::edgeOffItsFace;
+}
+
+} // namespace
+
+GeomCreateFacetBodyResult GeomFacetBodyHelper::createFacetBody(bool analyticalFaces, bool createNurbs,
+                                                               bool nurbsAnalyticalFaces, bool nurbsOption,
+                                                               bool solidBody, appfw::IURCommandSeq& commands,
+                                                               GeomNURBSCreationResult& nurbsResult) {
+    if (!m_sourceMeshBody)
+        return {genericFailure()};
+    if (m_sourceMeshBody->isDeleted())
+        return {makePluginErrorResult(MessageId::SourceMeshDeleted)};
+
+    Creation creation{.facetOption = {.solid = is3DMesh() || solidBody, .analytical = analyticalFaces}};
+    if (createNurbs)
+        creation.nurbsOption = {
+            .solid = creation.facetOption.solid, .smooth = nurbsOption, .analytical = nurbsAnalyticalFaces};
+    if (!m_identifiedOption.m_bTopologyEdited)
+        creation.reusedBody = std::max(getAssociatedGeomBodyId(m_sourceMeshBody), 0);
+    if (creation.reusedBody != 0 && !createNurbs)
+        return {makePluginErrorResult(MessageId::FacetBodyAlreadyExists)};
+
+    packCreationData(creation);
+
+    m_targetPart = m_sourceMeshBody->getPart();
+    const auto session = quietCast<NVKIGeomSession>(GeomServiceUtility::getGeomSession());
+    if (!creation.findServices() || !session || !m_targetPart)
+        return {genericFailure()};
+
+    std::int32_t state = 0;
+    session->beginFacetCreation();
+    session->setSessionFlag(false);
+    creation.layerSession->saveState(hrl::HRLOperation::CreateFacetBody, state);
+    session->prepareSession();
+
+    createBodies(creation, nurbsResult);
+
+    NVKResult_24_8& result = creation.outcome.result;
+    if (result.isOk()) {
+        mapCreatedEntities(creation);
+        nameFacetBodies(creation);
+        reverseEdges(creation);
+        session->restoreState(state);
+        if (m_bAssociateMesh && creation.reusedBody == 0)
+            associateCreatedBodies(commands);
+    } else if (hintsAtDuplicates(result) && hasDuplicatedElements()) {
+        result = makePluginErrorResult(MessageId::MeshHasDuplicatedElements);
+    }
+    session->endFacetCreation(result, false);
+    return creation.outcome;
+}
+
+void GeomFacetBodyHelper::identifyAnalyticalFaces(bool enable) {
+    m_bAutoSmooth = enable;
+    for (const MeshFace& face : m_faces)
+        face->setAnalyticalEnabled(enable);
+}
+
+void GeomFacetBodyHelper::packCreationData(Creation& creation) {
+    if (creation.wantsAnalyticalSurfaces())
+        identifyAnalyticalFaces(true);
+
+    creation.mesh = surfaceMeshOf(m_edgeToMidNode.empty() ? m_elementToNodes : m_elementToAllNodes);
+    if (is1DMesh())
+        creation.mesh.elements = {};
+
+    for (const MeshEdge& edge : m_edges)
+        edge->resetState();
+    sortAndNumberTopology(creation);
+
+    // The layer wants the loops as they are walked, with an edge inside a face once for each direction.
+    for (const MeshFace& face : m_faces)
+        identifyFaceTopo(face, false, childrenInCreationOrder(face));
+    creation.topology = topologyRecordsOf(creation.topos, creation.wantsAnalyticalSurfaces());
+}
+
+/// The order depends on the mesh alone, not on the way in which the topology came about.
+void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
+    const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
+    sortByKey(m_regions, firstElement);
+    sortByKey(m_faces, firstElement);
+    sortByKey(m_edges, [](const MeshEdge& edge) {
+        const NVKSequence<u64> nodeIds = edge->getNodeIds();
+        return std::pair(idAt(nodeIds, 1), idAt(nodeIds, 0));
+    });
+    sortByKey(m_vertexes, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
+
+    creation.topos = asTopos(m_regions.all());
+    creation.topos.append(asTopos(m_faces.all()));
+    creation.topos.append(asTopos(m_edges.all()));
+    creation.topos.append(asTopos(m_vertexes.all()));
+
+    int index = 0;
+    for (const MeshTopo& topo : creation.topos)
+        topo->setCreationIndex(++index);
+}
+
+void GeomFacetBodyHelper::createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult) {
+    std::int32_t activePart = 0;
+    creation.layerSession->getActivePart(activePart);
+    const int part = checkAndCreateHRLPart(m_targetPart);
+    const bool switchesPart = part > 0 && part != activePart;
+    if (switchesPart)
+        creation.layerSession->setActivePart(part);
+    const ScopeExit switchBack([&] {
+        if (switchesPart)
+            creation.layerSession->setActivePart(activePart);
+    });
+
+    m_facetBodies.clear();
+    m_nurbsBodies.clear();
+    if (GeomPluginEnv::instance()->getNonDeliverableBool(Setting::logFacetBodyInformation))
+        logFacetBodyCreateData(creation.mesh, creation.topology);
+
+    if (creation.reusedBody != 0)
+        reuseFacetBody(creation);
+    else
+        createFacetBodies(creation);
+    nurbsResult.facetBodyIds = m_facetBodies;
+
+    if (creation.nurbsOption && !m_facetBodies.empty())
+        createNurbsBodies(creation, nurbsResult);
+
+    // Bodies that can't be tied to the topology are of no use, whatever the layer has answered.
+    const bool isMappable = !creation.recordIds.empty() && creation.recordIds.size() == creation.entityIds.size();
+    if (creation.outcome.result.isOk() && !isMappable)
+        creation.outcome.result = genericFailure();
+}
+
+void GeomFacetBodyHelper::reuseFacetBody(Creation& creation) {
+    for (const auto& [entityId, topo] : m_vtkIdToTopo) {
+        if (topo) {
+            creation.recordIds.push_back(topo->getCreationIndex());
+            creation.entityIds.push_back(entityId);
+        }
+    }
+    m_facetBodies.push_back(creation.reusedBody);
+}
+
+void GeomFacetBodyHelper::createFacetBodies(Creation& creation) {
+    NVKResult_24_8& result = creation.outcome.result;
+    result = creation.modifyTool->HRLCreateFacetBodiesByMeshData(creation.mesh, creation.topology, creation.facetOption,
+                                                                 m_facetBodies, creation.recordIds, creation.entityIds);
+    ShowHRLError(result, "spHRLModifyTool->HRLCreateFacetBodiesByMeshData(wqnMeshData, facetTopology, facetCreateOpt, "
+                         "m_facetBodies, tessIDs, vtkIDsForMeshTopolID)");
+
+    const auto isSolid = [&](int body) {
+        auto type = hrl::VTKEntityType::Unknown;
+        creation.queryTool->getBodyType(body, type);
+        return type == hrl::VTKEntityType::FacetSolidBody;
+    };
+    if (is3DMesh() && !std::ranges::all_of(m_facetBodies, isSolid)) {
+        m_facetBodies.clear();
+        result = makePluginErrorResult(MessageId::FacetBodyNotSolid);
+    }
+}
+
+void GeomFacetBodyHelper::createNurbsBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult) {
+    creation.nurbsOption->tolerance = GeomPluginEnv::instance()->getNonDeliverableReal(Setting::nurbsTolerance);
+
+    // The topology stays tied to the facet bodies, so these two are of no interest.
+    hrl::HRLLongList recordIds;
+    hrl::HRLLongList entityIds;
+    creation.outcome.result =
+        creation.modifyTool->HRLCreateNurbsBodyByMeshData(creation.mesh, creation.topology, *creation.nurbsOption,
+                                                          m_nurbsBodies, recordIds, entityIds, nurbsResult.faceDetail);
+    ShowHRLError(creation.outcome.result,
+                 "spHRLModifyTool->HRLCreateNurbsBodyByMeshData(wqnMeshData, facetTopology, nurbsCreateOpt, "
+                 "m_nurbsBodies, meshTopolIDsForNURBS, vtkIDsForMeshTopolIDForNURBS, resultOut.faceDetail)");
+
+    nurbsResult.nurbsBodyIds = m_nurbsBodies;
+    if (m_nurbsBodies.empty()) {
+        m_facetBodies.clear();
+        creation.recordIds.clear();
+        creation.entityIds.clear();
+    }
+}
+
+void GeomFacetBodyHelper::mapCreatedEntities(const Creation& creation) {
+    m_vtkIdToTopo.clear();
+    m_topoIdToVtkId.clear();
+    m_topoIdToVtkId.reserve(creation.recordIds.size());
+    for (std::size_t position = 0; position < creation.recordIds.size(); ++position) {
+        const int index = creation.recordIds[position];
+        if (index < 1 || std::cmp_greater(index, creation.topos.size()))
+            continue;
+        const MeshTopo& topo = creation.topos[static_cast<std::size_t>(index) - 1];
+        m_vtkIdToTopo[creation.entityIds[position]] = topo;
+        m_topoIdToVtkId[topo->getId()] = creation.entityIds[position];
+    }
+}
+
+void GeomFacetBodyHelper::nameFacetBodies(const Creation& creation) const {
+    if (m_defaultBodyName.isEmpty())
+        return;
+    for (const int bodyId : m_facetBodies) {
+        hrl::NVKIVTKEntity entity;
+        creation.queryTool->getEntity(bodyId, entity);
+        if (const auto body = quietCast<hrl::NVKIVTKBody>(entity))
+            body->setName(m_defaultBodyName);
+    }
+}
+
+void GeomFacetBodyHelper::reverseEdges(Creation& creation) const {
+    auto& [result, edgeFlag] = creation.outcome;
+    hrl::HRLLongList reverseEdgeList;
+    for (const MeshEdge& edge : m_edges) {
+        if (edge->isReversed())
+            reverseEdgeList.push_back(getVTKIdByTopoId(edge->getId()));
+        else
+            edgeFlag = edgeFlag || edge->getEdgeFlag();
+    }
+    if (!reverseEdgeList.empty())
+        result = creation.modifyTool->HRLReverseEdgeSense(reverseEdgeList);
+    ShowHRLError(result, "spHRLModifyTool->HRLReverseEdgeSense(reverseEdgeList)");
+}
+
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,112 @@
+#include "platform/appfw/commands.h"
+#include "platform/plugins/geomsession.h"
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
+#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+
+// What the creation of bodies reads from the object model, and what it changes there.
+namespace kyt::lumo::plugin::geometry {
+
+namespace {
+
+bool isContinuousMeshType(unsigned int typeId) {
+    using enum GeomPluginEntityType;
+    return std::ranges::any_of(std::array{Mesh1D, Mesh2D, Mesh3D},
+                               [&](GeomPluginEntityType type) { return GeomUtilGetRegisteredTypeId(type) == typeId; });
+}
+
+bool isUsablePart(const hrl::HRLIQueryTool& queryTool, int partId) {
+    hrl::NVKIVTKEntity entity;
+    queryTool->getEntity(partId, entity);
+    const auto part = quietCast<hrl::NVKIVTKTopologyEntity>(entity);
+    if (!part)
+        return false;
+
+    auto type = hrl::VTKEntityType::Unknown;
+    std::string persistentId;
+    part->getEntityType(type);
+    part->getPersistentId(persistentId);
+    return type == hrl::VTKEntityType::Part && !persistentId.empty();
+}
+
+int createLayerPart(const NVKIGeomSession& session, const CAEData::IPart& part) {
+    UnicodeString name;
+    if (part->getName(name).isFailure())
+        return 0;
+
+    CAEData::GeomEntityInfo created;
+    if (session->createPart(name, created.id).isOk() && created.id > 0 &&
+        session->getPersistentId(created.id, created.persistentId).isOk() && !created.persistentId.empty())
+        part->setGeomEntityInfo(created);
+    return created.id;
+}
+
+void generateObjects(const TAV::ITAVObjectSequence& objects) {
+    if (const auto processor = quietCast<appfw::ICmdProcessor>(GeomServiceUtility::getCmdProcessor()))
+        processor->addGenerateObjects(objects);
+}
+
+} // namespace
+
+int GeomFacetBodyHelper::getAssociatedGeomBodyId(const TAV::ITAVMeshBody& meshBody) {
+    const auto persistent = meshBody ? quietCast<CAEData::IMeshBody>(meshBody->getPersistentObject()) : nullptr;
+    std::int32_t id = 0;
+    if (const CAEData::IGeomBody geomBody = persistent ? persistent->getAssociatedGeomBody() : nullptr)
+        geomBody->getBodyId(id);
+    return id;
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::isSupportContinuousMesh(const CAEData::EntityReference& meshRef) {
+    const TAV::ITAVContinuousMesh mesh = getContinuousMeshByRef(meshRef);
+    const TAV::ITAVMeshBody meshBody = mesh && isContinuousMeshType(meshRef.typeId) ? mesh->getMeshBody() : nullptr;
+    if (!meshBody)
+        return genericFailure();
+
+    const int bodyId = getAssociatedGeomBodyId(meshBody);
+    const auto queryTool = quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
+    if (bodyId <= 0 || !queryTool)
+        return success();
+
+    auto type = hrl::VTKEntityType::Unknown;
+    queryTool->getBodyType(bodyId, type);
+    return isFacetBody(type) ? success() : makePluginErrorResult(MessageId::MeshNotOnFacetBody);
+}
+
+int GeomFacetBodyHelper::checkAndCreateHRLPart(const TAV::ITAVPart& part) {
+    const auto session = quietCast<NVKIGeomSession>(GeomServiceUtility::getGeomSession());
+    const auto queryTool = quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
+    const auto persistent = part ? quietCast<CAEData::IPart>(part->getPersistentObject()) : nullptr;
+    if (!session || !queryTool || !persistent)
+        return 0;
+
+    CAEData::GeomEntityInfo stored;
+    persistent->getGeomEntityInfo(stored);
+    return stored.id != 0 && isUsablePart(queryTool, stored.id) ? stored.id : createLayerPart(session, persistent);
+}
+
+void GeomFacetBodyHelper::associateCreatedBodies([[maybe_unused]] appfw::IURCommandSeq& commands) {
+    generateObjects(m_objectsToGenerate);
+    m_objectsToRemove.clear();
+    addNewMeshBodiesToGenerate();
+}
+
+void GeomFacetBodyHelper::addNewMeshBodiesToGenerate() const {
+    const auto factory = quietCast<TAV::ITAVObjectFactory>(GeomServiceUtility::getTAV());
+    if (!factory)
+        return;
+
+    TAV::ITAVObjectSequence meshBodies;
+    for (const TAV::ITAVGeomBody& body : getFacetITAVGeomBodies()) {
+        const auto persistent = quietCast<CAEData::IGeomBody>(body->getPersistentObject());
+        if (!persistent)
+            continue;
+        for (const CAEData::IMeshBody& meshBody : persistent->getAssociatedMeshBodies())
+            if (const auto object = meshBody ? quietCast<TAV::ITAVMeshBody>(factory->getTAVObject(meshBody)) : nullptr)
+                meshBodies.push_back(object);
+    }
+    if (!meshBodies.empty())
+        generateObjects(meshBodies);
+}
+
+} // namespace kyt::lumo::plugin::geometry
