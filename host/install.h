@@ -14,5 +14,6 @@ void installMeshKernel(MemoryHost& host);
 void installMeshUtilities(MemoryHost& host);
 void installDisplay(MemoryHost& host);
 void installPlugins(MemoryHost& host);
+void installGeometryPlugin(MemoryHost& host);
 
 } // namespace kyt::host

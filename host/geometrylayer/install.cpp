@@ -5,6 +5,7 @@
 #include "host/geometrylayer/querytool.h"
 #include "host/memoryhost.h"
 #include "platform/geometrylayer/utilityfactory.h"
+#include "platform/kernel/servicenames.h"
 
 namespace kyt::host {
 
@@ -38,12 +39,12 @@ public:
 } // namespace
 
 void installGeometryLayer(MemoryHost& host) {
-    const auto store = host.provide<GeometryStore>("kyt.lumo.hrl.HRLGeometryKernel");
+    const auto store = host.provide<GeometryStore>(ServiceName::geometryKernel);
     const auto queryTool = host.add<QueryTool>(store);
     const auto modifyTool = host.add<ModifyTool>(store);
     const auto session = host.add<LayerSession>(store, queryTool, modifyTool);
-    host.provide<LayerServer>("kyt.lumo.hrl.HRLMain", session);
-    host.provide<UtilityFactory>("kyt.lumo.hrl.HRLUtility");
+    host.provide<LayerServer>(ServiceName::geometryLayer, session);
+    host.provide<UtilityFactory>(ServiceName::geometryUtility);
 }
 
 } // namespace kyt::host

@@ -76,7 +76,7 @@ FEMesh::FEMesh(MeshBody& body, Contents contents) : NVKExtends(body, u"Simulatio
 NVKSmartPointer<Mesh> FEMesh::addSubMesh(const NVKSmartPointer<Geometry>& geometry, Contents contents) {
     const auto mesh = model().create<Mesh>(*this, body(), u"Simulation.FEM.SubMesh", std::move(contents));
     mesh->setGeometry(geometry);
-    return mesh;
+    return m_subMeshes.emplace_back(mesh);
 }
 
 void FEMesh::setMeshProperties(const CAEData::MeshProperties& properties) {
@@ -92,7 +92,9 @@ CAEData::IMesh FEMesh::getMesh() const {
 }
 
 CAEData::IMeshSequence FEMesh::getSubMeshes() const {
-    return injectedFault(__func__) ? CAEData::IMeshSequence() : childrenOfKind<Mesh, CAEData::IMesh>();
+    if (geometry())
+        geometry()->completeMeshes();
+    return injectedFault(__func__) ? CAEData::IMeshSequence() : living<Mesh, CAEData::IMesh>(m_subMeshes);
 }
 
 CAEData::IMeshProperty FEMesh::getMeshProperty() const {

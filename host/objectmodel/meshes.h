@@ -28,6 +28,7 @@ public:
 
     /// Lays the mesh on `geometry`, or with null takes it off.
     void setGeometry(const NVKSmartPointer<Geometry>& geometry);
+    const NVKSmartPointer<Geometry>& geometry() const { return m_geometry; }
 
     std::uint8_t getDimension() const final { return m_contents.dimension; }
     bool isContinuousMesh() const override { return false; }
@@ -57,6 +58,9 @@ public:
     /// A sub-mesh on a face, an edge or a vertex of the mesh's geometry.
     NVKSmartPointer<Mesh> addSubMesh(const NVKSmartPointer<Geometry>& geometry, Contents contents);
 
+    /// Lists the sub-mesh of a neighbour as its own too.
+    void shareSubMesh(const NVKSmartPointer<Mesh>& subMesh) { m_subMeshes.push_back(subMesh); }
+
     void setMeshProperties(const CAEData::MeshProperties& properties);
 
     TAV::ITAVMeshBody getMeshBody() const override;
@@ -67,6 +71,7 @@ public:
     CAEData::IMeshProperty getMeshProperty() const override;
 
 private:
+    std::vector<NVKSmartPointer<Mesh>> m_subMeshes;
     CAEData::IMeshProperty m_property;
 };
 

@@ -82,7 +82,13 @@ TAV::ITAVGeomBody Geometry::getGeomBody() const {
     return injectedFault(__func__) ? nullptr : quietCast<TAV::ITAVGeomBody>(getOwner());
 }
 
+void Geometry::completeMeshes() const {
+    if (auto* body = dynamic_cast<GeomBody*>(owner()))
+        body->makeDeferredSubMeshes();
+}
+
 CAEData::IMeshSequence Geometry::getMeshes() const {
+    completeMeshes();
     return injectedFault(__func__) ? CAEData::IMeshSequence() : relatedOfKind<Mesh, CAEData::IMesh>();
 }
 
@@ -97,6 +103,11 @@ NVKSmartPointer<Geometry> GeomBody::addGeometry(std::int32_t kind, CAEData::Geom
 
 NVKSmartPointer<Geometry> GeomBody::wholeGeometry() const {
     return model().findByEntityId<Geometry>(entityInfo().id);
+}
+
+void GeomBody::makeDeferredSubMeshes() {
+    if (m_makeSubMeshes && !isDeleted())
+        std::exchange(m_makeSubMeshes, nullptr)();
 }
 
 TAV::ITAVGeometrySequence GeomBody::getGeometries() const {

@@ -3,6 +3,8 @@
 #include "host/objectmodel/object.h"
 #include "platform/objectmodel/model.h"
 
+#include <functional>
+
 // The objects of the model's tree, apart from meshes.
 namespace kyt::host {
 
@@ -30,6 +32,9 @@ public:
 
     std::int32_t kind() const { return m_kind; }
 
+    /// Has its body make the sub-meshes that it has put off.
+    void completeMeshes() const;
+
     /// That of its entity in the geometry layer: no service, the type of its kind, and the entity's id.
     CAEData::EntityReference getEntityReference() const override;
     using Object::getEntityReference;
@@ -55,12 +60,22 @@ public:
     /// The geometry that stands for all of it.
     NVKSmartPointer<Geometry> wholeGeometry() const;
 
+    /// A body may have very many faces, edges and vertexes, so the sub-meshes on them are made only when one is first
+    /// asked for, by `make`.
+    void deferSubMeshes(std::function<void()> make) { m_makeSubMeshes = std::move(make); }
+    void makeDeferredSubMeshes();
+
     TAV::ITAVGeometrySequence getGeometries() const override;
     TAV::ITAVGeometry createGeometry(std::int32_t kind, std::int32_t entityId) override;
 
     NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
     NVKResult_24_8 getBodyId(std::int32_t& id) const override;
     CAEData::IMeshBodySequence getAssociatedMeshBodies() const override;
+
+private:
+    void releaseLinks() override { m_makeSubMeshes = nullptr; }
+
+    std::function<void()> m_makeSubMeshes;
 };
 
 /// Its owner is the model.

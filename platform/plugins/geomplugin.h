@@ -18,12 +18,27 @@ public:
 };
 using NVKIGeomInitiliazer = NVKSmartPointer<NVKIGeomInitiliazerInterface>;
 
+/// The facet bodies of the last creation and the mesh that they were made from. The application implements it by
+/// asking the library.
+class FacetBodySourceInterface : public virtual NVKIServiceInterface {
+public:
+    static constexpr std::string_view interfaceName = "kyt.lumo.plugin.geometry.FacetBodySource";
+
+    /// An `ITAVContinuousMesh`, or null.
+    virtual NVKIService sourceMesh() const = 0;
+    virtual hrl::HRLLongList facetBodies() const = 0;
+
+    /// The elements of that mesh which a cell, a face or an edge of the bodies stands for.
+    virtual NVKSequence<u64> elementsOf(std::int32_t entityId) const = 0;
+};
+using FacetBodySource = NVKSmartPointer<FacetBodySourceInterface>;
+
 /// The service "kyt.lumo.plugin.geometry.GeomPluginCommands".
 class NVKIGeomPluginGesCommandsInterface : public virtual NVKIServiceInterface {
 public:
     static constexpr std::string_view interfaceName = "kyt.lumo.plugin.geometry.NVKIGeomPluginGesCommands";
 
-    /// What the finite-element plug-in's "AssociateFacetBodyAndMeshCommand" does its work with.
+    /// The `FacetBodySource` that the finite-element plug-in's "AssociateFacetBodyAndMeshCommand" works from.
     virtual NVKIService getAssociateFacetBodyAndMeshService() = 0;
 };
 using NVKIGeomPluginGesCommands = NVKSmartPointer<NVKIGeomPluginGesCommandsInterface>;

@@ -61,7 +61,7 @@ public:
     /// `endFacetCreation` sets the flag again.
     virtual void setSessionFlag(bool mirrorAtOnce) = 0;
 
-    /// Learns which object-model part stands for which part of the geometry layer.
+    /// Deletes the objects of the bodies that the geometry layer no longer has.
     virtual void prepareSession() = 0;
 
     /// Brings the object model in step with the geometry layer again: the bodies that were made since the layer's
