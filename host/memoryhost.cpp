@@ -17,7 +17,6 @@ MemoryHost::MemoryHost(Options options) : m_options(std::move(options)) {
     installMeshUtilities(*this);
     installDisplay(*this);
     installPlugins(*this);
-    installGeometryPlugin(*this);
 }
 
 MemoryHost::~MemoryHost() {

@@ -50,7 +50,8 @@ void addSubMeshes(GeometryMirror& mirror, const FEMeshes& meshes) {
                 if (NVKSmartPointer<Mesh>& subMesh = subMeshes[id])
                     mesh->shareSubMesh(subMesh);
                 else
-                    subMesh = mesh->addSubMesh(mirror.geometryOf(id), {dimension, {}, innerNodesOf(store, store.at(id))});
+                    subMesh =
+                        mesh->addSubMesh(mirror.geometryOf(id), {dimension, {}, innerNodesOf(store, store.at(id))});
             }
         }
     }
@@ -96,7 +97,9 @@ FEMeshes divideByEntities(GeometryMirror& mirror, ContinuousMesh& mesh, std::int
 class Association final : public NVKImplements<lumo::appfw::IURCommandInterface> {
 public:
     Association(ContinuousMesh& mesh, NVKSmartPointer<GeomBody> body, FEMeshes parts)
-        : m_mesh(&mesh), m_before{mesh.body().geomBody(), mesh.feMeshes()}, m_after{std::move(body), std::move(parts)} {}
+        : m_mesh(&mesh),
+          m_before{mesh.body().geomBody(), mesh.feMeshes()},
+          m_after{std::move(body), std::move(parts)} {}
 
     NVKResult_24_8 execute() override { return apply(m_after); }
     NVKResult_24_8 undo() override { return apply(m_before); }

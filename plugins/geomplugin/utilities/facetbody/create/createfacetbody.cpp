@@ -67,7 +67,8 @@ std::optional<u64> idAt(const NVKSequence<u64>& ids, std::size_t position) {
 
 /// The layer's answers that duplicated elements may be the cause of.
 bool hintsAtDuplicates(const NVKResult_24_8& result) {
-    return result.getCode() == hrl::FacetError::overlappingFacets || result.getCode() == hrl::FacetError::edgeOffItsFace;
+    return result.getCode() == hrl::FacetError::overlappingFacets ||
+           result.getCode() == hrl::FacetError::edgeOffItsFace;
 }
 
 } // namespace

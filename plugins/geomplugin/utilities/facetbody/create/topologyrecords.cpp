@@ -76,8 +76,9 @@ private:
             else
                 parents.append(loopsOf(vertex));
         }
-        m_records.vertexes.push_back(
-            {.nodeId = vertex->getNodeId(), .parents = ascending(std::move(parents)), .id = vertex->getCreationIndex()});
+        m_records.vertexes.push_back({.nodeId = vertex->getNodeId(),
+                                      .parents = ascending(std::move(parents)),
+                                      .id = vertex->getCreationIndex()});
     }
 
     hrl::HRLLongList loopsOf(const MeshTopo& member) const {

@@ -194,7 +194,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
     return success();
 }
 
-NVKResult_24_8 GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinuousMesh& continuousMesh) {
+NVKResult_24_8
+GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinuousMesh& continuousMesh) {
     const hrl::HRLIQueryTool queryTool = findServices();
     if (!continuousMesh || !queryTool || m_regions.size() != 1)
         return success();
