@@ -44,7 +44,7 @@ NVKResult_24_8 GeometryMaths::getHRLMath(hrl::NVKIHRLMath& math) {
     }
     const auto factory = quietCast<hrl::NVKIHRLUtilityFactory>(GeomServiceUtility::getHRLUtility());
     if (!factory)
-        return pluginError(MessageId::NullPointer);
+        return makePluginErrorResult(MessageId::RequiredObjectMissing);
     NVKResult_24_8 result = factory->getMath(math);
     if (result.isOk())
         m_math = math;

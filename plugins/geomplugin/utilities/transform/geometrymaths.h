@@ -73,8 +73,8 @@ public:
     static NVKResult_24_8 getRotationMatrixByTwoDirection(const hrl::HRLVectorStruct& from,
                                                           const hrl::HRLVectorStruct& to, NVKSequence<float>& out);
 
-    // The current view. Each operation has two names. Without a view it fails with `MessageId::NullPointer`, and it
-    // passes on a failure of the view; either way it writes nothing, unless it says so.
+    // The current view. Each operation has two names. Without a view it fails with the message
+    // `RequiredObjectMissing`, and it passes on a failure of the view. Either way it writes nothing, unless it says so.
 
     /// The ray under a screen point, from depth 0. Its direction is a unit vector, or zero in a view without depth.
     static NVKResult_24_8 convertScreenToModelRay(float x, float y, NVKFloat3DPoint& origin,

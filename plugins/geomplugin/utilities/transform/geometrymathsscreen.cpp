@@ -17,7 +17,7 @@ constexpr float doubleRayDepth = 3e6F;
 constexpr float greatestDepth = std::numeric_limits<float>::max();
 
 NVKResult_24_8 noViewport() {
-    return pluginError(MessageId::NullPointer);
+    return makePluginErrorResult(MessageId::RequiredObjectMissing);
 }
 
 /// The model point under a screen point at depth 0, and the vector from there to the one at `depth`.

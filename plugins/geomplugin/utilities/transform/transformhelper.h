@@ -53,9 +53,8 @@ private:
     appfw::ManipulatorStatus manipulatorStatus() const;
 
     appfw::NVKITransformService m_transformService;
-
-    /// Set for as long as a transform runs.
     appfw::NVKITransformObserver m_observer;
+    bool m_initialized = false;
 };
 
 } // namespace kyt::lumo::plugin::geometry
