@@ -1,13 +1,14 @@
 #include "host/geometrylayer/layersession.h"
 
 #include "host/geometrylayer/entityhandles.h"
+#include "host/geometrylayer/selectiveimportmanager.h"
 #include "host/kernel/faults.h"
 
 namespace kyt::host {
 
 LayerSession::LayerSession(NVKSmartPointer<GeometryStore> store, hrl::HRLIQueryTool queryTool,
                            hrl::HRLIModifyTool modifyTool)
-    : m_store(std::move(store)), m_queryTool(std::move(queryTool)), m_modifyTool(std::move(modifyTool)) {}
+    : m_store(std::move(store)), m_queryTool(std::move(queryTool)), m_modifyTool(std::move(modifyTool)), m_importHistory(std::make_shared<ImportHistory>()) {}
 
 NVKResult_24_8 LayerSession::getQueryTool(hrl::HRLIQueryTool& tool) {
     if (const auto fault = injectedFault(__func__))
@@ -71,6 +72,27 @@ NVKResult_24_8 LayerSession::getEntityByPersistentId(const std::string& persiste
     if (id == 0)
         return genericFailure();
     entity = entityHandle(m_store, id);
+    return success();
+}
+
+NVKResult_24_8 LayerSession::getDefaultImportOption(hrl::HRLImportOption& option) const {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    option = {.solidBodies = true, .faces = true};
+    return success();
+}
+
+NVKResult_24_8 LayerSession::setLoadCompleteTopology(bool complete) {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    m_loadCompleteTopology = complete;
+    return success();
+}
+
+NVKResult_24_8 LayerSession::createSelectiveImportManager(hrl::NVKIHRLSelectiveImportManager& manager) {
+    if (const auto fault = injectedFault(__func__))
+        return *fault;
+    manager = makeService<SelectiveImportManager>(m_store, m_importHistory, m_loadCompleteTopology);
     return success();
 }
 

@@ -5,6 +5,9 @@
 
 namespace kyt::lumo::hrl {
 
+struct HRLImportOption;
+class NVKIHRLSelectiveImportManagerInterface;
+
 /// What an operation did to one entity. The side on which the entity doesn't exist has the id 0.
 struct HRLChangedEntity {
     std::int32_t idBefore = 0;
@@ -37,6 +40,13 @@ public:
     /// Both fail, and leave their answer alone, for an entity that the session doesn't know.
     virtual NVKResult_24_8 GetPersistentIDByVTKID(std::int32_t id, std::string& persistentId) const = 0;
     virtual NVKResult_24_8 getEntityByPersistentId(const std::string& persistentId, NVKIVTKEntity& entity) const = 0;
+
+    virtual NVKResult_24_8 getDefaultImportOption(HRLImportOption& option) const = 0;
+
+    /// Holds for the managers that are made from now on.
+    virtual NVKResult_24_8 setLoadCompleteTopology(bool complete) = 0;
+    virtual NVKResult_24_8
+    createSelectiveImportManager(NVKSmartPointer<NVKIHRLSelectiveImportManagerInterface>& manager) = 0;
 };
 using NVKIHRLSession = NVKSmartPointer<NVKIHRLSessionInterface>;
 
