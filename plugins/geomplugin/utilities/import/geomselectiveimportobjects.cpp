@@ -60,7 +60,7 @@ TAV::ITAVCoordSystem createTAVCoord(const TAV::ITAVObjectFactory& factory, const
 void placeUnder(const ITAVInstance& parent, const ITAVInstance& instance) {
     parent->addChildInstances({instance});
     for (const ITAVInstance& changed : {instance, parent})
-        changed->notifyUpdate(TAV::InstanceUpdate::Placement, changed->getTypeId());
+        changed->notifyUpdate(TAV::InstanceUpdate::Placement, changed->getRevision());
 }
 
 /// Shows the instance, leaving its look to the viewport.
