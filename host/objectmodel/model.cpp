@@ -28,6 +28,7 @@ Model::Model(NVKSmartPointer<EntityFramework> entities)
     : NVKExtends(u"Model::Model", u"Model"), m_entities(std::move(entities)) {
     enrol(*this, nullptr);
     m_root = create<Assembly>(*this, u"Root");
+    registerKind(TAV::coordSystemTypeName, [](const UnicodeString& name) { return makeService<CoordSystem>(name); });
 }
 
 Model::~Model() = default;

@@ -198,4 +198,15 @@ void Instance::setParentInstance(const TAV::ITAVInstance& parent) {
         moveTo(model().root());
 }
 
+void Instance::setCoordSystem(const TAV::ITAVCoordSystem& frame) {
+    injectedFault(__func__);
+    m_coordSystem = implementationOf<CoordSystem>(frame);
+}
+
+void Instance::notifyUpdate(TAV::InstanceUpdate, std::int32_t revision) {
+    injectedFault(__func__);
+    if (revision == m_revision)
+        ++m_revision;
+}
+
 } // namespace kyt::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objectmodel/coordsystem.h"
 #include "host/objectmodel/object.h"
 #include "platform/objectmodel/model.h"
 
@@ -108,15 +109,21 @@ public:
 
     /// Null if it places something else.
     NVKSmartPointer<Part> part() const { return implementationOf<Part>(m_placed); }
+    const NVKSmartPointer<CoordSystem>& coordSystem() const { return m_coordSystem; }
 
     TAV::ITAVObject getPlacedObject() const override;
     TAV::ITAVPart getPart() const override;
     TAV::ITAVInstanceSequence getChildInstances() const override;
     void addChildInstances(const TAV::ITAVInstanceSequence& instances) override;
     void setParentInstance(const TAV::ITAVInstance& parent) override;
+    void setCoordSystem(const TAV::ITAVCoordSystem& frame) override;
+    std::int32_t getRevision() const override { return m_revision; }
+    void notifyUpdate(TAV::InstanceUpdate update, std::int32_t revision) override;
 
 private:
     NVKSmartPointer<Object> m_placed;
+    NVKSmartPointer<CoordSystem> m_coordSystem;
+    std::int32_t m_revision = 0;
 };
 
 } // namespace kyt::host

@@ -2,11 +2,16 @@
 
 #include "host/memoryhost.h"
 #include "host/plugins/topology/modeldisplayservice.h"
+#include "host/plugins/shell.h"
+#include "host/plugins/transformservice.h"
+#include "platform/kernel/servicenames.h"
 
 namespace kyt::host {
 
 void installPlugins(MemoryHost& host) {
     host.provide<ModelDisplayService>(ModelDisplayService::serviceName);
+    host.provide<ShellEntities>(ServiceName::shellEntities, host.add<ShellViewport>());
+    host.provide<TransformCommonService>(ServiceName::transformCommon, host.add<TransformService>());
 }
 
 } // namespace kyt::host

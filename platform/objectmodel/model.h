@@ -9,6 +9,8 @@ class ITAVInstanceInterface;
 using ITAVInstance = NVKSmartPointer<ITAVInstanceInterface>;
 using ITAVInstanceSequence = NVKSequence<ITAVInstance>;
 
+class ITAVCoordSystemInterface;
+
 class ITAVPartInterface;
 using ITAVPart = NVKSmartPointer<ITAVPartInterface>;
 using ITAVPartSequence = NVKSequence<ITAVPart>;
@@ -106,6 +108,9 @@ public:
     virtual ITAVInstanceSequence getInstances() const = 0;
 };
 
+/// What has changed about an instance.
+enum class InstanceUpdate : std::int32_t { Placement = 0 };
+
 /// Places a part, an assembly or an interaction in the tree. Its owner is the instance above it, or the root.
 class ITAVInstanceInterface : public virtual ITAVObjectInterface {
 public:
@@ -121,6 +126,13 @@ public:
 
     /// A null parent stands for the root.
     virtual void setParentInstance(const ITAVInstance& parent) = 0;
+
+    /// The frame in which it places its object. It has none at first, which is the frame of its parent.
+    virtual void setCoordSystem(const NVKSmartPointer<ITAVCoordSystemInterface>& frame) = 0;
+
+    /// Starts at 0. An update that was made to the present revision starts the next one.
+    virtual std::int32_t getRevision() const = 0;
+    virtual void notifyUpdate(InstanceUpdate update, std::int32_t revision) = 0;
 };
 
 /// Its persistent object is an `IModel` and an `IContainer`.

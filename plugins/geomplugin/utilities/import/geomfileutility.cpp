@@ -1,5 +1,7 @@
 #include "plugins/geomplugin/utilities/import/geomfileutility.h"
 
+#include <unicode/stringoptions.h>
+
 #include <string_view>
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The operations of `GeomSelectiveImportHelper` that make the model's objects and keep the record of them.
 
-#include "platform/appfw/entityevents.h"
-#include "platform/appfw/undoredo.h"
+#include "platform/appfw/browserevents.h"
+#include "platform/appfw/undocommand.h"
 #include "platform/kernel/eventmanager.h"
 #include "platform/objectmodel/coordsystem.h"
 #include "platform/persistence/persistence.h"
@@ -217,9 +217,9 @@ NVKResult_24_8 GeomSelectiveImportHelper::addPartUnderOriginPart(const ITAVInsta
         return genericFailure();
 
     list->addEntityReference(added->getEntityReference());
-    const appfw::EntityListEventData data{list->getConstList(),
+    const appfw::BrowserNodeList data{list->getConstList(),
                                           {{"Insert", NVKAny_24_8(origin->getEntityReference())}}};
-    return GeomEventManager::publishEvent({domainId, appfw::EntityEvent::nodesAdded, NVKAny_24_8(data)}, false);
+    return GeomEventManager::publishEvent({domainId, appfw::BrowserEvent::nodesAdded, NVKAny_24_8(data)}, false);
 }
 
 void GeomSelectiveImportHelper::getDBSaveData(NVKSequence<UnicodeString>& keys, NVKSequence<UnicodeString>& ids) const {

@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/transform/transformentity.h"
 
-#include "platform/appfw/undoredo.h"
+#include "platform/appfw/undocommand.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/transform/coordinateutmhelper.h"
