@@ -8,7 +8,10 @@ namespace kyt::host {
 
 LayerSession::LayerSession(NVKSmartPointer<GeometryStore> store, hrl::HRLIQueryTool queryTool,
                            hrl::HRLIModifyTool modifyTool)
-    : m_store(std::move(store)), m_queryTool(std::move(queryTool)), m_modifyTool(std::move(modifyTool)), m_importHistory(std::make_shared<ImportHistory>()) {}
+    : m_store(std::move(store)),
+      m_queryTool(std::move(queryTool)),
+      m_modifyTool(std::move(modifyTool)),
+      m_importHistory(std::make_shared<ImportHistory>()) {}
 
 NVKResult_24_8 LayerSession::getQueryTool(hrl::HRLIQueryTool& tool) {
     if (const auto fault = injectedFault(__func__))

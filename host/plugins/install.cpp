@@ -1,8 +1,8 @@
 #include "host/install.h"
 
 #include "host/memoryhost.h"
-#include "host/plugins/topology/modeldisplayservice.h"
 #include "host/plugins/shell.h"
+#include "host/plugins/topology/modeldisplayservice.h"
 #include "host/plugins/transformservice.h"
 #include "platform/kernel/servicenames.h"
 

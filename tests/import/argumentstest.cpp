@@ -25,10 +25,20 @@ NVKNamedValues cadParameters(const char* files, const NVKNamedValues& more = {})
 }
 
 std::vector<int> cadNumbers(const ImportMultiFilesArguments& a) {
-    return {a.importSolidBody,      a.importFace,       a.importEdge,       a.importVert,
-            a.importGeneralBody,    a.importClean,      a.importRemoveRedundant, a.loadCompleteTopology,
-            a.sewOnImport,          a.importHiddenGeometry, a.importCoordinate, a.importDatumPlane,
-            a.showPreview,          a.skippedUnchanged};
+    return {a.importSolidBody,
+            a.importFace,
+            a.importEdge,
+            a.importVert,
+            a.importGeneralBody,
+            a.importClean,
+            a.importRemoveRedundant,
+            a.loadCompleteTopology,
+            a.sewOnImport,
+            a.importHiddenGeometry,
+            a.importCoordinate,
+            a.importDatumPlane,
+            a.showPreview,
+            a.skippedUnchanged};
 }
 
 auto stlNumbers(const ImportMultiFilesArguments& a) {
@@ -97,7 +107,8 @@ TEST_F(ImportArguments, TakeUnnamedValuesForAbsentKeysInTheOrderOfReading) {
     NVKNamedValues parameters = {named("", "a.stp")};
     for (int value = 1; value <= 12; ++value)
         parameters.push_back(named("", value));
-    parameters.append({named("importFace", 99), named("", NVKSequence<UnicodeString>()), named("", 13), named("", 0.5)});
+    parameters.append(
+        {named("importFace", 99), named("", NVKSequence<UnicodeString>()), named("", 13), named("", 0.5)});
 
     EXPECT_OK(parse(parameters));
     EXPECT_THAT(cadNumbers(arguments), ElementsAre(1, 99, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13));

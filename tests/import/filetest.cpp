@@ -7,9 +7,19 @@ namespace {
 
 TEST(Files, HaveTheExtensionBeforeAnyVersionNumber) {
     const std::pair<UnicodeString, UnicodeString> cases[] = {
-        {"p.prt", ".prt"}, {"p.prt.12", ".prt"}, {"a.b.STEP", ".STEP"}, {"p.prt.1a", ".1a"}, {"p.prt.1.2", ".1"},
-        {"p.12", ""},      {".prt.12", ""},      {"p..12", ""},         {".hidden", ""},     {"p.", ""},
-        {"stl", ""},       {"", ""},             {u"p.prt.\u0661", u".\u0661"},
+        {"p.prt", ".prt"},
+        {"p.prt.12", ".prt"},
+        {"a.b.STEP", ".STEP"},
+        {"p.prt.1a", ".1a"},
+        {"p.prt.1.2", ".1"},
+        {"p.12", ""},
+        {".prt.12", ""},
+        {"p..12", ""},
+        {".hidden", ""},
+        {"p.", ""},
+        {"stl", ""},
+        {"", ""},
+        {u"p.prt.\u0661", u".\u0661"},
     };
     for (const auto& [path, extension] : cases)
         EXPECT_EQ(GeomFileUtility::getFileExtension(path), extension) << stringFromUString(path);
@@ -19,8 +29,12 @@ TEST(Files, SplitIntoAFolderAndAName) {
     const struct {
         const char *path, *folder, *name;
     } cases[] = {
-        {"C:\\cad/in\\a.stl", "C:\\cad/in", "a.stl"}, {"C:\\a.stl", "C:\\", "a.stl"},   {"/a.stl", "/", "a.stl"},
-        {"cad//a.stl", "cad//", "a.stl"},             {"a.stl", "untouched", "a.stl"},  {"v1.2/cad", "untouched", ""},
+        {"C:\\cad/in\\a.stl", "C:\\cad/in", "a.stl"},
+        {"C:\\a.stl", "C:\\", "a.stl"},
+        {"/a.stl", "/", "a.stl"},
+        {"cad//a.stl", "cad//", "a.stl"},
+        {"a.stl", "untouched", "a.stl"},
+        {"v1.2/cad", "untouched", ""},
         {"cad/.hidden", "untouched", ""},
     };
     for (const auto& expected : cases) {

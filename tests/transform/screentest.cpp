@@ -85,8 +85,8 @@ TEST_F(Screen, RaysOfAViewWithoutDepthHaveTheZeroDirection) {
 
 TEST_F(Screen, ADragCountsAlongTheDirectionsImage) {
     // Seen from above, a unit is 100 pixels and the model's y runs up the screen.
-    const std::pair<FloatPoint, float> cases[] = {
-        {{5, 0, 0}, 3}, {{-1, 0, 0}, -3}, {{0, 1, 0}, 4}, {{3, 4, 0}, 5}, {{4, -3, 0}, 0}, {{0, 0, 1}, 0}};
+    const std::pair<FloatPoint, float> cases[] = {{{5, 0, 0}, 3}, {{-1, 0, 0}, -3}, {{0, 1, 0}, 4},
+                                                  {{3, 4, 0}, 5}, {{4, -3, 0}, 0},  {{0, 0, 1}, 0}};
     for (const auto& [direction, expected] : cases) {
         float distance = -1;
         EXPECT_OK(GeometryMaths::get3DDisFrom2DDis({10, 500}, {310, 100}, direction, distance));

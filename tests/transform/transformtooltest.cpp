@@ -98,9 +98,9 @@ TEST_F(TransformTool, RelaysWhatTheUserDoesButForThePanelsValues) {
     EXPECT_THAT(tool.drop(), HasCode(42));
     helper.exitTransform();
 
-    EXPECT_THAT(command.heard, ElementsAre("status 1", "initialize 1", "status 3", "move 2", "preview 2", "status 2",
-                                           "move 1", "status 3", "move 3", "preview 3", "status 2", "transform 3",
-                                           "status 0"));
+    EXPECT_THAT(command.heard,
+                ElementsAre("status 1", "initialize 1", "status 3", "move 2", "preview 2", "status 2", "move 1",
+                            "status 3", "move 3", "preview 3", "status 2", "transform 3", "status 0"));
 }
 
 TEST_F(TransformTool, TellsADragFromRest) {
@@ -137,7 +137,8 @@ TEST_F(TransformTool, KnowsTheManipulatorsHandlesByTheirTypes) {
         EXPECT_TRUE(helper.isManipulatorType({.typeId = types->getTypeCode(name)})) << name;
 
     EXPECT_FALSE(helper.isManipulatorType({}));
-    EXPECT_FALSE(helper.isManipulatorType(TransformEntityFactory::instance().createTransformEntityEx(axes)->getEntityReference()));
+    EXPECT_FALSE(helper.isManipulatorType(
+        TransformEntityFactory::instance().createTransformEntityEx(axes)->getEntityReference()));
 }
 
 TEST(TransformEntities, AreFoundByTheApplicationUntilReplacedOrRemoved) {

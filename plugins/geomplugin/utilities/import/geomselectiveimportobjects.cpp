@@ -217,8 +217,7 @@ NVKResult_24_8 GeomSelectiveImportHelper::addPartUnderOriginPart(const ITAVInsta
         return genericFailure();
 
     list->addEntityReference(added->getEntityReference());
-    const appfw::BrowserNodeList data{list->getConstList(),
-                                          {{"Insert", NVKAny_24_8(origin->getEntityReference())}}};
+    const appfw::BrowserNodeList data{list->getConstList(), {{"Insert", NVKAny_24_8(origin->getEntityReference())}}};
     return GeomEventManager::publishEvent({domainId, appfw::BrowserEvent::nodesAdded, NVKAny_24_8(data)}, false);
 }
 
