@@ -15,5 +15,6 @@ void installMeshUtilities(MemoryHost& host);
 void installDisplay(MemoryHost& host);
 void installPlugins(MemoryHost& host);
 void installGeometryPlugin(MemoryHost& host);
+void installServiceCaches(MemoryHost& host);
 
 } // namespace kyt::host

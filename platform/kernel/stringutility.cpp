@@ -86,6 +86,15 @@ std::optional<double> stringToReal64(std::string_view text) {
     return parse<double>(text);
 }
 
+std::optional<bool> stringToBool(std::string_view text) {
+    const std::string word = stringFromUString(ustringFromString(trimmed(text)).foldCase());
+    if (word == "true" || word == "yes" || word == "on" || word == "1")
+        return true;
+    if (word == "false" || word == "no" || word == "off" || word == "0")
+        return false;
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view whiteSpace = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(whiteSpace);

@@ -27,6 +27,9 @@ std::optional<std::int64_t> stringToInt64(std::string_view text);
 std::optional<float> stringToReal32(std::string_view text);
 std::optional<double> stringToReal64(std::string_view text);
 
+/// True for "true", "yes", "on" and "1", false for their opposites, in any case; nothing for any other text.
+std::optional<bool> stringToBool(std::string_view text);
+
 /// `text` without the white space at its ends.
 std::string_view trimmed(std::string_view text);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// All that is known about the operating system.
+namespace kyt::os {
+
+/// Months and days count from 1.
+struct LocalTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+LocalTime localTime();
+
+/// Shows `text` to an attached debugger; nothing happens without one.
+void writeToDebugger(std::string_view text);
+
+/// `folder`, a separator and `name`.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+/// The `share/kyt` of the installation, or of the build tree, that the platform library was loaded from.
+std::filesystem::path dataFolder();
+
+} // namespace kyt::os
