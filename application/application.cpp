@@ -7,11 +7,11 @@ namespace kyt {
 Application::Application() : Application(Options()) {}
 
 Application::Application(Options options) : MemoryHost(std::move(options)) {
- lumo::plugin::geometry::GeomPlugin::start(services());
+    lumo::plugin::geometry::GeomPlugin::start(services());
 }
 
 Application::~Application() {
- lumo::plugin::geometry::GeomPlugin::stop();
+    lumo::plugin::geometry::GeomPlugin::stop();
 }
 
 } // namespace kyt

@@ -11,8 +11,14 @@ namespace kyt::host {
 
 using namespace lumo::appfw;
 
-AppExecutive::AppExecutive(Framework::NVKIServiceProvider provider, Framework::NVKIEventManager events, NVKSmartPointer<Plugins> plugins, NVKSmartPointer<MessageDisplay> display, NVKIOptionManager options)
-    : m_provider(std::move(provider)), m_events(std::move(events)), m_plugins(std::move(plugins)), m_display(std::move(display)), m_options(std::move(options)) {}
+AppExecutive::AppExecutive(Framework::NVKIServiceProvider provider, Framework::NVKIEventManager events,
+                           NVKSmartPointer<Plugins> plugins, NVKSmartPointer<MessageDisplay> display,
+                           NVKIOptionManager options)
+    : m_provider(std::move(provider)),
+      m_events(std::move(events)),
+      m_plugins(std::move(plugins)),
+      m_display(std::move(display)),
+      m_options(std::move(options)) {}
 
 IPlugin AppExecutive::getPlugin(const std::string& pluginId) {
     return m_plugins->find(pluginId);
@@ -81,7 +87,8 @@ NVKResult_24_8 AppExecutive::displayText(const UnicodeString& text, Severity sev
     return success();
 }
 
-NVKResult_24_8 AppExecutive::displayHelpMessage(const std::string& helpNodeId, const NVKAnySequence& parameters, bool modal) {
+NVKResult_24_8 AppExecutive::displayHelpMessage(const std::string& helpNodeId, const NVKAnySequence& parameters,
+                                                bool modal) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     m_display->show({.text = followedBy("See " + helpNodeId + ".", parameters), .modal = modal});

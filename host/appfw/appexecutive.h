@@ -7,9 +7,12 @@
 namespace kyt::host {
 
 /// The plug-ins' way to the application. It hands out a service only while the provider does.
-class AppExecutive final : public NVKImplements<lumo::appfw::IFrameworkAccessInterface, lumo::appfw::IApplicationInfoInterface> {
+class AppExecutive final
+    : public NVKImplements<lumo::appfw::IFrameworkAccessInterface, lumo::appfw::IApplicationInfoInterface> {
 public:
-    AppExecutive(Framework::NVKIServiceProvider provider, Framework::NVKIEventManager events, NVKSmartPointer<Plugins> plugins, NVKSmartPointer<MessageDisplay> display, lumo::appfw::NVKIOptionManager options);
+    AppExecutive(Framework::NVKIServiceProvider provider, Framework::NVKIEventManager events,
+                 NVKSmartPointer<Plugins> plugins, NVKSmartPointer<MessageDisplay> display,
+                 lumo::appfw::NVKIOptionManager options);
 
     void setApplicationName(UnicodeString name) { m_name = std::move(name); }
     void setApplicationFlag(const std::string& name) { m_flags.insert(name); }
@@ -29,10 +32,12 @@ public:
     NVKResult_24_8 getApplicationFlag(const std::string& name, bool& isSet) override;
     std::string getScriptModuleName() override;
     NVKResult_24_8 getScriptPathPrefix(std::string& prefix) override;
-    NVKResult_24_8 publishEvent(const std::string& publisher, const Framework::NVKEvent& event, bool mayBeDeferred) override;
+    NVKResult_24_8 publishEvent(const std::string& publisher, const Framework::NVKEvent& event,
+                                bool mayBeDeferred) override;
     NVKResult_24_8 displayMessage(const NVKResult_24_8& result, Framework::Severity severity, bool modal) override;
     NVKResult_24_8 displayText(const UnicodeString& text, Framework::Severity severity) override;
-    NVKResult_24_8 displayHelpMessage(const std::string& helpNodeId, const NVKAnySequence& parameters, bool modal) override;
+    NVKResult_24_8 displayHelpMessage(const std::string& helpNodeId, const NVKAnySequence& parameters,
+                                      bool modal) override;
 
 private:
     Framework::NVKIServiceProvider m_provider;

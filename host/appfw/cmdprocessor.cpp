@@ -10,7 +10,8 @@ using namespace lumo::appfw;
 
 class CmdProcessor::Command final : public NVKImplements<ICmdCommandInterface> {
 public:
-    Command(CmdProcessor& processor, Body body, CmdRequest request) : m_processor(&processor), m_body(std::move(body)), m_run{.request = std::move(request)} {}
+    Command(CmdProcessor& processor, Body body, CmdRequest request)
+        : m_processor(&processor), m_body(std::move(body)), m_run{.request = std::move(request)} {}
 
     void setParameters(const CmdParameters& parameters) override { m_run.request.parameters = parameters; }
 
@@ -39,7 +40,8 @@ private:
     CommandRun m_run;
 };
 
-void CmdProcessor::registerCommand(const std::string& pluginId, const std::string& commandName, Body body, CmdOptions options) {
+void CmdProcessor::registerCommand(const std::string& pluginId, const std::string& commandName, Body body,
+                                   CmdOptions options) {
     m_commands[{pluginId, commandName}] = {std::move(body), options};
 }
 

@@ -35,7 +35,8 @@ public:
     using Body = std::function<NVKResult_24_8(CommandRun&)>;
 
     /// Takes the place of an earlier command of that name.
-    void registerCommand(const std::string& pluginId, const std::string& commandName, Body body, lumo::appfw::CmdOptions options = {});
+    void registerCommand(const std::string& pluginId, const std::string& commandName, Body body,
+                         lumo::appfw::CmdOptions options = {});
     void unregisterCommand(const std::string& pluginId, const std::string& commandName);
 
     /// The request of every run so far.

@@ -14,7 +14,9 @@ void Dialogs::notify(const Framework::NVKEvent& event) {
     if (event.eventId != IUserNotificationTemplateInterface::showEvent || !notifications)
         return;
     for (const IUserNotificationTemplate& notification : *notifications)
-        notification->setAnswer(ask({notification->getTitle(), notification->getMessage(), notification->getFirstButtonText(), notification->getSecondButtonText(), notification->getTemplateType()}));
+        notification->setAnswer(
+            ask({notification->getTitle(), notification->getMessage(), notification->getFirstButtonText(),
+                 notification->getSecondButtonText(), notification->getTemplateType()}));
 }
 
 } // namespace kyt::host

@@ -53,7 +53,9 @@ void GuiExecutive::updatePanel(const std::string& request, const NVKAny_24_8& va
     }
 }
 
-NVKResult_24_8 GuiExecutive::showMessageDialog(const UnicodeString& title, const UnicodeString& text, const UnicodeString& firstButton, const UnicodeString& secondButton, UnicodeString& answer) {
+NVKResult_24_8 GuiExecutive::showMessageDialog(const UnicodeString& title, const UnicodeString& text,
+                                               const UnicodeString& firstButton, const UnicodeString& secondButton,
+                                               UnicodeString& answer) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     answer = m_dialogs->ask({title, text, firstButton, secondButton});

@@ -32,7 +32,9 @@ public:
     void handleCmdProcessorEvent(const Framework::NVKEvent& event);
 
     NVKAny_24_8 sendRequest(const std::string& name, const NVKAny_24_8& value) override;
-    NVKResult_24_8 showMessageDialog(const UnicodeString& title, const UnicodeString& text, const UnicodeString& firstButton, const UnicodeString& secondButton, UnicodeString& answer) override;
+    NVKResult_24_8 showMessageDialog(const UnicodeString& title, const UnicodeString& text,
+                                     const UnicodeString& firstButton, const UnicodeString& secondButton,
+                                     UnicodeString& answer) override;
 
 private:
     void setSnapCursor(const NVKAny_24_8& value);

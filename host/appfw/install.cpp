@@ -46,9 +46,11 @@ void declareGeomPlugin(MemoryHost& host) {
     const std::filesystem::path& chosenFolder = host.options().pluginFolder;
     const auto texts = host.get<TextTranslation>().table(u"GeomPlugin.GeomResources");
     addGeomPluginMessages(*texts);
-    host.get<Plugins>().load(PluginId::geometry, chosenFolder.empty() ? os::dataFolder() / "geomplugin" : chosenFolder, texts);
+    host.get<Plugins>().load(PluginId::geometry, chosenFolder.empty() ? os::dataFolder() / "geomplugin" : chosenFolder,
+                             texts);
 
-    for (const char16_t* name : {ConfigurationName::deliverable, ConfigurationName::nonDeliverable, ConfigurationName::geomOptions})
+    for (const char16_t* name :
+         {ConfigurationName::deliverable, ConfigurationName::nonDeliverable, ConfigurationName::geomOptions})
         host.get<ConfigurationManager>().configuration(name);
     host.get<EventManager>().domainId(EventDomain::geomPlugin);
     registerEntityTypes(host.get<TypeRegistry>());
@@ -64,7 +66,8 @@ void installAppFramework(MemoryHost& host) {
     const auto plugins = host.add<Plugins>();
     const auto display = host.add<MessageDisplay>(plugins, geometryLayerTexts);
     const auto options = host.add<OptionManager>();
-    host.provide<AppExecutive>(ServiceName::appExecutive, host.share<ServiceProvider>(), host.share<EventManager>(), plugins, display, options);
+    host.provide<AppExecutive>(ServiceName::appExecutive, host.share<ServiceProvider>(), host.share<EventManager>(),
+                               plugins, display, options);
     host.provide<CmdProcessor>(ServiceName::cmdProcessor);
     host.provide<Units>(ServiceName::units);
     host.get<EventManager>().domainId(EventDomain::entity);

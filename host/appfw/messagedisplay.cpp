@@ -12,7 +12,8 @@ std::string followedBy(std::string text, const NVKAnySequence& parameters) {
     return text;
 }
 
-MessageDisplay::MessageDisplay(NVKSmartPointer<Plugins> plugins, NVKSmartPointer<TextTable> geometryLayerTexts) : m_plugins(std::move(plugins)), m_geometryLayerTexts(std::move(geometryLayerTexts)) {}
+MessageDisplay::MessageDisplay(NVKSmartPointer<Plugins> plugins, NVKSmartPointer<TextTable> geometryLayerTexts)
+    : m_plugins(std::move(plugins)), m_geometryLayerTexts(std::move(geometryLayerTexts)) {}
 
 std::string MessageDisplay::describe(const NVKResult_24_8& result) const {
     if (result.isOk())
@@ -24,7 +25,8 @@ std::string MessageDisplay::describe(const NVKResult_24_8& result) const {
     const std::string code = std::to_string(result.getCode());
     const NVKSmartPointer<Plugin> plugin = m_plugins->ownerOfDomain(result.getMessageDomain());
     const TextTable& texts = plugin ? plugin->texts() : *m_geometryLayerTexts;
-    return texts.format(code, result.getParams()).value_or(followedBy("The operation failed with error " + code + ".", result.getParams()));
+    return texts.format(code, result.getParams())
+        .value_or(followedBy("The operation failed with error " + code + ".", result.getParams()));
 }
 
 std::vector<std::int32_t> MessageDisplay::codes() const {
@@ -34,7 +36,8 @@ std::vector<std::int32_t> MessageDisplay::codes() const {
     return codes;
 }
 
-NVKResult_24_8 MessageDisplay::postMessage(const NVKResult_24_8& message, const std::string& source, const UnicodeString& detail) {
+NVKResult_24_8 MessageDisplay::postMessage(const NVKResult_24_8& message, const std::string& source,
+                                           const UnicodeString& detail) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     show({.result = message, .text = followedBy(describe(message), {NVKAny_24_8(source), NVKAny_24_8(detail)})});

@@ -29,7 +29,8 @@ public:
     /// The code of each message's result.
     std::vector<std::int32_t> codes() const;
 
-    NVKResult_24_8 postMessage(const NVKResult_24_8& message, const std::string& source, const UnicodeString& detail) override;
+    NVKResult_24_8 postMessage(const NVKResult_24_8& message, const std::string& source,
+                               const UnicodeString& detail) override;
 
 private:
     NVKSmartPointer<Plugins> m_plugins;

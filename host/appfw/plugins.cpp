@@ -4,7 +4,8 @@
 
 namespace kyt::host {
 
-Plugin::Plugin(std::filesystem::path folder, std::int32_t messageDomain, NVKSmartPointer<TextTable> texts) : m_folder(std::move(folder)), m_messageDomain(messageDomain), m_texts(std::move(texts)) {}
+Plugin::Plugin(std::filesystem::path folder, std::int32_t messageDomain, NVKSmartPointer<TextTable> texts)
+    : m_folder(std::move(folder)), m_messageDomain(messageDomain), m_texts(std::move(texts)) {}
 
 UnicodeString Plugin::getFolder() const {
     return ustringFromString(m_folder.string());

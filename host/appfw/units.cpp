@@ -22,7 +22,9 @@ struct KnownUnit {
     /// In tenths of a millimeter or in degrees, in which the usual sizes are whole numbers.
     double size;
 
-    Units::UnitDescription description() const { return {quantity, code, ustringFromString(name), ustringFromString(symbol)}; }
+    Units::UnitDescription description() const {
+        return {quantity, code, ustringFromString(name), ustringFromString(symbol)};
+    }
 };
 
 constexpr KnownUnit knownUnits[] = {
@@ -42,7 +44,8 @@ const KnownUnit* unitOf(std::uint16_t code) {
 }
 
 const KnownUnit* unitNamed(std::string_view name) {
-    const KnownUnit* found = std::ranges::find_if(knownUnits, [&](const KnownUnit& unit) { return unit.name == name || unit.symbol == name; });
+    const KnownUnit* found = std::ranges::find_if(
+        knownUnits, [&](const KnownUnit& unit) { return unit.name == name || unit.symbol == name; });
     return found != std::end(knownUnits) ? found : nullptr;
 }
 
@@ -53,7 +56,8 @@ std::uint16_t quantityOf(std::uint16_t code) {
     return unit->quantity;
 }
 
-NVKResult_24_8 lookUp(const std::map<std::uint16_t, std::uint16_t>& units, std::uint16_t quantity, std::uint16_t& unit) {
+NVKResult_24_8 lookUp(const std::map<std::uint16_t, std::uint16_t>& units, std::uint16_t quantity,
+                      std::uint16_t& unit) {
     if (!units.contains(quantity))
         return genericFailure();
     unit = units.at(quantity);
@@ -132,7 +136,8 @@ NVKResult_24_8 Units::makeValue(double value, std::uint16_t unit, FloatValue& co
     return convert(value, unit, converted.unit, converted.value);
 }
 
-NVKResult_24_8 Units::convertValue(double value, std::uint16_t fromUnit, std::uint16_t toUnit, std::uint8_t precision, bool scientific, FloatValue& converted) {
+NVKResult_24_8 Units::convertValue(double value, std::uint16_t fromUnit, std::uint16_t toUnit, std::uint8_t precision,
+                                   bool scientific, FloatValue& converted) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     NVKResult_24_8 result = convert(value, fromUnit, toUnit, value);
@@ -180,9 +185,13 @@ NVKResult_24_8 Units::formatValue(const FloatValue& value, UnicodeString& text, 
         return genericFailure();
 
     constexpr int mostDigits = std::numeric_limits<double>::max_digits10;
-    const int digits = value.precision == 0 ? FloatValue::standardPrecision : std::min<int>(value.precision, mostDigits);
+    const int digits =
+        value.precision == 0 ? FloatValue::standardPrecision : std::min<int>(value.precision, mostDigits);
     char number[32];
-    const auto written = value.scientific ? std::to_chars(number, std::end(number), value.value, std::chars_format::scientific, digits - 1) : std::to_chars(number, std::end(number), value.value, std::chars_format::general, digits);
+    const auto written =
+        value.scientific
+            ? std::to_chars(number, std::end(number), value.value, std::chars_format::scientific, digits - 1)
+            : std::to_chars(number, std::end(number), value.value, std::chars_format::general, digits);
     text = ustringFromString({number, written.ptr});
     if (withUnit && !unit->symbol.empty())
         text += u" " + ustringFromString(unit->symbol);

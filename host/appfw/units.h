@@ -26,7 +26,8 @@ public:
     NVKResult_24_8 getUnitDescription(std::uint16_t unit, UnitDescription& description) override;
     NVKResult_24_8 findUnit(const UnicodeString& name, UnitDescription& description) override;
     NVKResult_24_8 makeValue(double value, std::uint16_t unit, FloatValue& converted) override;
-    NVKResult_24_8 convertValue(double value, std::uint16_t fromUnit, std::uint16_t toUnit, std::uint8_t precision, bool scientific, FloatValue& converted) override;
+    NVKResult_24_8 convertValue(double value, std::uint16_t fromUnit, std::uint16_t toUnit, std::uint8_t precision,
+                                bool scientific, FloatValue& converted) override;
     NVKResult_24_8 getValueInUnit(const FloatValue& value, std::uint16_t unit, double& converted) override;
     double scriptUnitToSystem(double value, std::uint16_t quantity) override;
     double systemToScriptUnit(double value, std::uint16_t quantity) override;

@@ -96,7 +96,8 @@ NVKResult_24_8 Configuration::loadFromFile(const UnicodeString& path) {
 
     pugi::xml_document document;
     Values loaded;
-    if (!std::filesystem::is_regular_file(file, ignored) || !document.load_file(file.c_str()) || !document.child("Configuration") || !parseGroup(document.child("Configuration"), {}, loaded))
+    if (!std::filesystem::is_regular_file(file, ignored) || !document.load_file(file.c_str()) ||
+        !document.child("Configuration") || !parseGroup(document.child("Configuration"), {}, loaded))
         return genericFailure().addParam(file + " is no configuration file");
 
     // What was set before the file was read overrides it.
@@ -109,7 +110,8 @@ NVKResult_24_8 Configuration::getOptionNames(const UnicodeString& group, NVKSequ
         return *fault;
     const UnicodeString prefix = group + u".";
     NVKSequence<UnicodeString> found;
-    for (auto option = m_values.lower_bound(prefix); option != m_values.end() && option->first.startsWith(prefix); ++option)
+    for (auto option = m_values.lower_bound(prefix); option != m_values.end() && option->first.startsWith(prefix);
+         ++option)
         found.push_back(option->first);
     if (found.empty())
         return NVKResult_24_8(noSuchOptionCode);
@@ -165,7 +167,8 @@ NVKResult_24_8 Configuration::queryString(const UnicodeString& name, bool expand
     return result;
 }
 
-NVKResult_24_8 Configuration::queryStringSequence(const UnicodeString& name, bool expand, NVKSequence<UnicodeString>& values) {
+NVKResult_24_8 Configuration::queryStringSequence(const UnicodeString& name, bool expand,
+                                                  NVKSequence<UnicodeString>& values) {
     NVKResult_24_8 result = query(__func__, name, values);
     if (result.isOk() && expand)
         for (UnicodeString& value : values.writable())

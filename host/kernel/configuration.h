@@ -28,7 +28,8 @@ public:
     NVKResult_24_8 queryBoolSequence(const UnicodeString& name, NVKSequence<bool>& values) override;
     NVKResult_24_8 queryAny(const UnicodeString& name, NVKAny_24_8& value) override;
     NVKResult_24_8 queryString(const UnicodeString& name, bool expand, UnicodeString& value) override;
-    NVKResult_24_8 queryStringSequence(const UnicodeString& name, bool expand, NVKSequence<UnicodeString>& values) override;
+    NVKResult_24_8 queryStringSequence(const UnicodeString& name, bool expand,
+                                       NVKSequence<UnicodeString>& values) override;
     NVKResult_24_8 update(const UnicodeString& name, const NVKAny_24_8& value) override;
 
 private:

@@ -14,7 +14,8 @@ namespace {
 
 class KernelAccess final : public NVKImplements<Framework::NVKIKernelAccessInterface> {
 public:
-    KernelAccess(Framework::NVKIServiceProvider provider, Framework::Logger::NVKILogger logger) : m_provider(std::move(provider)), m_logger(std::move(logger)) {}
+    KernelAccess(Framework::NVKIServiceProvider provider, Framework::Logger::NVKILogger logger)
+        : m_provider(std::move(provider)), m_logger(std::move(logger)) {}
 
     void shutDown() { setKernelAccessInterface(nullptr); }
 

@@ -6,7 +6,8 @@
 namespace kyt::host {
 
 /// Works on the real file system.
-class SystemUtils final : public NVKImplements<Util::SystemUtils::NVKIFileUtilsInterface, Util::SystemUtils::NVKIPathUtilsInterface> {
+class SystemUtils final
+    : public NVKImplements<Util::SystemUtils::NVKIFileUtilsInterface, Util::SystemUtils::NVKIPathUtilsInterface> {
 public:
     NVKResult_24_8 exists(const UnicodeString& path, bool& found) override;
     NVKResult_24_8 accessFile(const UnicodeString& path) override;

@@ -67,7 +67,8 @@ NVKSmartPointer<TextTable> TextTranslation::table(const UnicodeString& name) {
     return entry;
 }
 
-NVKResult_24_8 TextTranslation::getTranslationTable(const UnicodeString& name, Framework::NVKITextTranslationTable& found) {
+NVKResult_24_8 TextTranslation::getTranslationTable(const UnicodeString& name,
+                                                    Framework::NVKITextTranslationTable& found) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     if (!m_tables.contains(name))

@@ -17,7 +17,8 @@ public:
     std::optional<std::string> format(const std::string& name, const NVKAnySequence& arguments) const;
 
     NVKResult_24_8 getTextById(std::int32_t id, const NVKAnySequence& arguments, UnicodeString& text) override;
-    NVKResult_24_8 getTextByName(const std::string& name, const NVKAnySequence& arguments, UnicodeString& text) override;
+    NVKResult_24_8 getTextByName(const std::string& name, const NVKAnySequence& arguments,
+                                 UnicodeString& text) override;
 
 private:
     NVKResult_24_8 lookUp(const std::string& name, const NVKAnySequence& arguments, UnicodeString& text) const;

@@ -2,7 +2,8 @@
 
 namespace kyt::host {
 
-std::uint32_t TypeRegistry::registerType(const std::string& name, const std::string& baseName, std::uint32_t preferredId) {
+std::uint32_t TypeRegistry::registerType(const std::string& name, const std::string& baseName,
+                                         std::uint32_t preferredId) {
     const std::uint32_t baseId = baseName.empty() ? 0 : registerType(baseName);
     if (const std::uint32_t known = getTypeCode(name))
         return known;

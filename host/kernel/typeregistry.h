@@ -11,7 +11,8 @@ class TypeRegistry final : public NVKImplements<Services::TypeRegistry::ITypeReg
 public:
     /// Answers the type's id: the one that the name has already, else `preferredId` if that is free, else a new one.
     /// A base that is not registered yet is registered first.
-    std::uint32_t registerType(const std::string& name, const std::string& baseName = {}, std::uint32_t preferredId = 0);
+    std::uint32_t registerType(const std::string& name, const std::string& baseName = {},
+                               std::uint32_t preferredId = 0);
 
     std::uint32_t getTypeCode(const std::string& typeName) const override;
     std::string getTypeName(std::uint32_t typeId) const override;

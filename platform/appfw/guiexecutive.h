@@ -27,7 +27,9 @@ public:
     virtual NVKAny_24_8 sendRequest(const std::string& name, const NVKAny_24_8& value) = 0;
 
     /// Waits for the user. `answer` is the text of the button that was chosen; empty if the dialog was closed.
-    virtual NVKResult_24_8 showMessageDialog(const UnicodeString& title, const UnicodeString& text, const UnicodeString& firstButton, const UnicodeString& secondButton, UnicodeString& answer) = 0;
+    virtual NVKResult_24_8 showMessageDialog(const UnicodeString& title, const UnicodeString& text,
+                                             const UnicodeString& firstButton, const UnicodeString& secondButton,
+                                             UnicodeString& answer) = 0;
 };
 using NVKIGuiExecutive = NVKSmartPointer<NVKIGuiExecutiveInterface>;
 

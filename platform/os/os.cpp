@@ -1,8 +1,7 @@
 #include "platform/os/os.h"
 
-#include <dlfcn.h>
-
 #include <ctime>
+#include <dlfcn.h>
 #include <fstream>
 #include <iostream>
 

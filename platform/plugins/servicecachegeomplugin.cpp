@@ -22,7 +22,8 @@ void ServiceCacheGeomPlugin::fillFrom(Framework::NVKIServiceAccess* access) {
     rootManager_ = lookUpService<appfw::IRootManager>(provider, ServiceName::entityFramework);
     eventManager_ = lookUpService<Framework::NVKIEventManager>(provider, ServiceName::eventManager);
     textTranslation_ = lookUpService<Framework::NVKITextTranslationFactory>(provider, ServiceName::textTranslation);
-    entRefListFactory_ = lookUpService<CAEData::IEntityReferenceListFactory>(provider, ServiceName::entityReferenceList);
+    entRefListFactory_ =
+        lookUpService<CAEData::IEntityReferenceListFactory>(provider, ServiceName::entityReferenceList);
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -5,7 +5,8 @@
 
 namespace kyt::lumo::appfw {
 
-void TextTranslationSupport::initTextTranslationSupport(const std::string& pluginId, const Framework::NVKIServiceProvider& provider) {
+void TextTranslationSupport::initTextTranslationSupport(const std::string& pluginId,
+                                                        const Framework::NVKIServiceProvider& provider) {
     if (!provider)
         return;
     if (const auto executive = lookUpService<NVKIService>(provider, ServiceName::appExecutive))
@@ -18,11 +19,13 @@ void TextTranslationSupport::initTextTranslationSupport(const std::string& plugi
     }
 }
 
-NVKResult_24_8 TextTranslationSupport::getTranslatedTextById(int id, const NVKAnySequence& arguments, UnicodeString& text) const {
+NVKResult_24_8 TextTranslationSupport::getTranslatedTextById(int id, const NVKAnySequence& arguments,
+                                                             UnicodeString& text) const {
     return m_table ? m_table->getTextById(id, arguments, text) : genericFailure();
 }
 
-NVKResult_24_8 TextTranslationSupport::getTranslatedTextByName(const std::string& name, const NVKAnySequence& arguments, UnicodeString& text) const {
+NVKResult_24_8 TextTranslationSupport::getTranslatedTextByName(const std::string& name, const NVKAnySequence& arguments,
+                                                               UnicodeString& text) const {
     return m_table ? m_table->getTextByName(name, arguments, text) : genericFailure();
 }
 

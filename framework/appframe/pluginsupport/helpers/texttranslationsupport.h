@@ -12,7 +12,8 @@ public:
     void initTextTranslationSupport(const std::string& pluginId, const Framework::NVKIServiceProvider& provider);
 
     NVKResult_24_8 getTranslatedTextById(int id, const NVKAnySequence& arguments, UnicodeString& text) const;
-    NVKResult_24_8 getTranslatedTextByName(const std::string& name, const NVKAnySequence& arguments, UnicodeString& text) const;
+    NVKResult_24_8 getTranslatedTextByName(const std::string& name, const NVKAnySequence& arguments,
+                                           UnicodeString& text) const;
 
     /// The page of the help for `key`; empty without the plug-in.
     std::string getTranslationNodeId(const std::string& key) const;

@@ -54,7 +54,9 @@ public:
     NVKResult_24_8 setExtraText5(const UnicodeString& text) override { return store(m_extraTexts[4], text); }
 
     CAEData::EntityReference getServiceRecord() const override { return m_serviceRecord; }
-    NVKResult_24_8 setServiceRecord(const CAEData::EntityReference& record) override { return store(m_serviceRecord, record); }
+    NVKResult_24_8 setServiceRecord(const CAEData::EntityReference& record) override {
+        return store(m_serviceRecord, record);
+    }
 
     NVKResult_24_8 isKnownProperty(const std::string& key, bool& known) const override;
     NVKResult_24_8 setProperty(const std::string& key, const NVKAny_24_8& value) override;

@@ -26,7 +26,9 @@ bool namesPlace(const char* file, int line) {
 }
 
 NVKResult_24_8 exceptionMessage(std::string_view call, const std::string& exceptionText) {
-    return makePluginErrorResult(MessageId::GeometryLayerException).addParam(extractCalledFunctionName(call)).addParam(exceptionText);
+    return makePluginErrorResult(MessageId::GeometryLayerException)
+        .addParam(extractCalledFunctionName(call))
+        .addParam(exceptionText);
 }
 
 void notifyOfKernelFailure() {
@@ -63,7 +65,8 @@ NVKResult_24_8 ShowHRLErrorEx(const NVKResult_24_8& result, const char* call, co
 
 NVKResult_24_8 ShowHRLException(const std::string& call, const std::string& exceptionText, const char* file, int line) {
     if (namesPlace(file, line))
-        std::cerr << "HRL Exception: [ " << exceptionText << " ] at Line " << line << "  in File < " << file << " > " << std::endl;
+        std::cerr << "HRL Exception: [ " << exceptionText << " ] at Line " << line << "  in File < " << file << " > "
+                  << std::endl;
     return exceptionMessage(call, exceptionText);
 }
 
@@ -74,7 +77,8 @@ NVKResult_24_8 ShowHRLException(const std::string& call, const std::string& exce
 NVKResult_24_8 ShowHRLExceptionEx(const char* call, const char* exceptionText, const char* file, int line) {
     if (!namesPlace(file, line))
         return exceptionMessage(textOf(call), textOf(exceptionText));
-    const std::string sentence = textOf(call) + " Has HRL Exception:[ " + textOf(exceptionText) + " ]In File \"" + file + "\" At Line " + std::to_string(line) + ";";
+    const std::string sentence = textOf(call) + " Has HRL Exception:[ " + textOf(exceptionText) + " ]In File \"" +
+                                 file + "\" At Line " + std::to_string(line) + ";";
     return makePluginErrorResult(MessageId::GeometryLayerException).addParam(sentence);
 }
 
@@ -85,7 +89,8 @@ NVKResult_24_8 ShowSketchError(const NVKResult_24_8& result) {
 }
 
 void ShowStatusBarWarningMsg(int messageId, int textResourceId) {
-    const NVKResult_24_8 message = makePluginErrorResult(messageId).addParam(GeomLocalization::getLocaleResById(textResourceId));
+    const NVKResult_24_8 message =
+        makePluginErrorResult(messageId).addParam(GeomLocalization::getLocaleResById(textResourceId));
     handler().showMessage(message, Severity::Information, false);
 }
 

@@ -41,13 +41,18 @@ bool chooses(const UnicodeString& answer, int buttonId) {
 
 } // namespace
 
-bool GeomDialog::showDialog(int titleId, int messageId, int firstButtonId, int secondButtonId, bool secondFlag, appfw::UserNotificationTemplateType type, const NVKAnySequence& arguments, bool thirdFlag) {
-    const UnicodeString answer = ask({titleId, messageId, arguments, firstButtonId, secondButtonId, type, secondFlag, thirdFlag});
+bool GeomDialog::showDialog(int titleId, int messageId, int firstButtonId, int secondButtonId, bool secondFlag,
+                            appfw::UserNotificationTemplateType type, const NVKAnySequence& arguments, bool thirdFlag) {
+    const UnicodeString answer =
+        ask({titleId, messageId, arguments, firstButtonId, secondButtonId, type, secondFlag, thirdFlag});
     return chooses(answer, firstButtonId);
 }
 
-int GeomDialog::showIntDialog(int titleId, int messageId, const NVKAnySequence& arguments, int firstButtonId, int secondButtonId, int thirdButtonId, bool secondFlag, appfw::UserNotificationTemplateType type) {
-    const UnicodeString answer = ask({titleId, messageId, arguments, firstButtonId, secondButtonId, type, secondFlag, true});
+int GeomDialog::showIntDialog(int titleId, int messageId, const NVKAnySequence& arguments, int firstButtonId,
+                              int secondButtonId, int thirdButtonId, bool secondFlag,
+                              appfw::UserNotificationTemplateType type) {
+    const UnicodeString answer =
+        ask({titleId, messageId, arguments, firstButtonId, secondButtonId, type, secondFlag, true});
     for (const int buttonId : {firstButtonId, secondButtonId, thirdButtonId})
         if (chooses(answer, buttonId))
             return buttonId;
@@ -59,7 +64,8 @@ void GeomDialog::present(const appfw::IUserNotificationTemplate& notification) {
     const Framework::NVKIEventManager events = framework ? framework->getEventManager() : nullptr;
     if (!events)
         return;
-    Framework::NVKEvent event{.eventId = appfw::IUserNotificationTemplateInterface::showEvent, .data = NVKAny_24_8(appfw::IUserNotificationTemplates{notification})};
+    Framework::NVKEvent event{.eventId = appfw::IUserNotificationTemplateInterface::showEvent,
+                              .data = NVKAny_24_8(appfw::IUserNotificationTemplates{notification})};
     events->getEventDomainId(EventDomain::userNotification, event.domainId);
     GeomEventManager::publishEvent(event, false);
 }

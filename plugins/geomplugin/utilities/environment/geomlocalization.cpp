@@ -7,7 +7,8 @@ namespace kyt::lumo::plugin::geometry {
 
 std::unique_ptr<appfw::TextTranslationSupport> GeomLocalization::m_pGeomLocalization;
 
-NVKResult_24_8 GeomLocalization::initializeLocalization(const std::string& pluginId, const Framework::NVKIServiceProvider& provider) {
+NVKResult_24_8 GeomLocalization::initializeLocalization(const std::string& pluginId,
+                                                        const Framework::NVKIServiceProvider& provider) {
     if (m_pGeomLocalization)
         return success();
     m_pGeomLocalization.reset(new (std::nothrow) appfw::TextTranslationSupport);

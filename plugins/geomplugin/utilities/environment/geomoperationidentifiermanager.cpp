@@ -41,7 +41,8 @@ bool GeomOperationIdentifierManager::isRedo() {
 }
 
 bool GeomOperationIdentifierManager::isReparenting() {
-    return isRunningOneOf({ReparentBody, UndoReparentBody, RedoReparentBody, ReparentPart, UndoReparentPart, RedoReparentPart});
+    return isRunningOneOf(
+        {ReparentBody, UndoReparentBody, RedoReparentBody, ReparentPart, UndoReparentPart, RedoReparentPart});
 }
 
 bool GeomOperationIdentifierManager::isTAVUnsupportTracking() {

@@ -101,7 +101,8 @@ NVKIConfiguration GeomPluginEnv::getPluginEnvNonDeliverableConfig() {
 
 namespace Utility {
 
-GeomEnv::GeomEnv(std::string name) : m_name(std::move(name)), m_value(GeomPluginEnv::instance()->getEnvValue(ustringFromString(m_name), false)) {}
+GeomEnv::GeomEnv(std::string name)
+    : m_name(std::move(name)), m_value(GeomPluginEnv::instance()->getEnvValue(ustringFromString(m_name), false)) {}
 
 int GeomEnv::toInt() const {
     using Limits = std::numeric_limits<int>;

@@ -25,12 +25,9 @@ Framework::Logger::NVKILogger getLoggerInterface() {
 
 std::optional<MessageId> messageForGeometryLayerCode(int code) {
     static constexpr std::pair<int, MessageId> messages[] = {
-        {26, MessageId::InvalidGeometry},
-        {27, MessageId::SelfIntersectingGeometry},
-        {6801, MessageId::ImportFileUnreadable},
-        {6802, MessageId::ImportFileUnreadable},
-        {6803, MessageId::ImportFormatUnsupported},
-        {6804, MessageId::ImportVersionUnsupported},
+        {26, MessageId::InvalidGeometry},           {27, MessageId::SelfIntersectingGeometry},
+        {6801, MessageId::ImportFileUnreadable},    {6802, MessageId::ImportFileUnreadable},
+        {6803, MessageId::ImportFormatUnsupported}, {6804, MessageId::ImportVersionUnsupported},
         {9005, MessageId::ImportFileEmpty},
     };
     for (const auto& [candidate, message] : messages)
@@ -106,7 +103,9 @@ NVKResult_24_8 GeomPluginErrorHandler::showExeMessage(const NVKResult_24_8&, Sev
     return success();
 }
 
-NVKResult_24_8 GeomPluginErrorHandler::showMessageDialog(const UnicodeString& title, const UnicodeString& text, const UnicodeString& firstButton, const UnicodeString& secondButton, UnicodeString& answer) {
+NVKResult_24_8 GeomPluginErrorHandler::showMessageDialog(const UnicodeString& title, const UnicodeString& text,
+                                                         const UnicodeString& firstButton,
+                                                         const UnicodeString& secondButton, UnicodeString& answer) {
     const auto gui = quietCast<appfw::NVKIGuiExecutive>(GeomServiceUtility::getGuiExecutive());
     return gui ? gui->showMessageDialog(title, text, firstButton, secondButton, answer) : success();
 }
@@ -143,7 +142,8 @@ UnicodeString GeomPluginErrorHandler::getGeomPluginMessageText(int messageId) {
     return getGeomPluginMessageFormattedText(messageId, {});
 }
 
-UnicodeString GeomPluginErrorHandler::getGeomPluginMessageFormattedText(int messageId, const NVKAnySequence& parameters) {
+UnicodeString GeomPluginErrorHandler::getGeomPluginMessageFormattedText(int messageId,
+                                                                        const NVKAnySequence& parameters) {
     UnicodeString text = u"Geometry Plugin Error: Unable to get the message text from GeomPlugin.";
     ensureInitialized();
     if (messageId > 0 && m_pluginTable)

@@ -38,11 +38,14 @@ public:
     /// Null while performance testing is off. The settings are read on the first call.
     static PerformanceCounter* instance() {
         static const std::unique_ptr<PerformanceCounter> counter =
-            geometry::GeomPluginEnv::instance()->isEnvExist(geometry::Setting::testPerformance) ? std::make_unique<PerformanceCounter>() : nullptr;
+            geometry::GeomPluginEnv::instance()->isEnvExist(geometry::Setting::testPerformance)
+                ? std::make_unique<PerformanceCounter>()
+                : nullptr;
         return counter.get();
     }
 
-    PerformanceCounter() : m_reportPath(geometry::GeomPluginEnv::instance()->getEnvValue(geometry::Setting::performanceLogPath, false)) {
+    PerformanceCounter()
+        : m_reportPath(geometry::GeomPluginEnv::instance()->getEnvValue(geometry::Setting::performanceLogPath, false)) {
         if (m_reportPath.empty())
             m_reportPath = "Debug_PerformanceLog.log";
     }
@@ -64,7 +67,8 @@ public:
 private:
     static void writeLine(std::ostream& report, std::string_view name, const Timing& timing) {
         char numbers[256];
-        std::snprintf(numbers, sizeof numbers, "[Time]%20.6f [Counter]%5d [AverageTime]%20.6f [Function]", timing.seconds(), timing.count, timing.seconds() / timing.count);
+        std::snprintf(numbers, sizeof numbers, "[Time]%20.6f [Counter]%5d [AverageTime]%20.6f [Function]",
+                      timing.seconds(), timing.count, timing.seconds() / timing.count);
         report << numbers << ' ' << name << '\n';
     }
 
@@ -72,7 +76,8 @@ private:
         std::ofstream report(m_reportPath, std::ios::app);
         report.imbue(std::locale::classic());
         const kyt::os::LocalTime now = kyt::os::localTime();
-        report << now.year << '-' << now.month << '-' << now.day << "  " << now.hour << "::" << now.minute << "::" << now.second << '\n';
+        report << now.year << '-' << now.month << '-' << now.day << "  " << now.hour << "::" << now.minute
+               << "::" << now.second << '\n';
 
         constexpr double shortestListed = 0.001;
         std::vector<std::pair<std::string_view, Timing>> longestFirst(m_timings.begin(), m_timings.end());

@@ -20,7 +20,8 @@ AutoDisableDDMRefresh::~AutoDisableDDMRefresh() {
     m_disableDDMRefreshCount = std::max(m_disableDDMRefreshCount - 1, 0);
 }
 
-AutoRevertAutoColorOption::AutoRevertAutoColorOption(bool enabled) : m_savedValue(GeomOptionValuManager::getAutoColorOption()) {
+AutoRevertAutoColorOption::AutoRevertAutoColorOption(bool enabled)
+    : m_savedValue(GeomOptionValuManager::getAutoColorOption()) {
     GeomOptionValuManager::setAutoColorOption(enabled);
 }
 

@@ -117,7 +117,9 @@ bool GeomEntityTypeMapping::isGeometryType(unsigned int typeId) const {
     if (!registry || root == 0)
         return false;
     return registry->isKindOf(typeId, root) ||
-           isOneOf(*this, typeId, {Type::FacetSolidBody, Type::FacetGeneralBody, Type::FacetSheetBody, Type::FacetWireBody, Type::PrimitiveBox, Type::PrimitiveCylinder, Type::PrimitiveSphere, Type::PrimitiveEllipsoid});
+           isOneOf(*this, typeId,
+                   {Type::FacetSolidBody, Type::FacetGeneralBody, Type::FacetSheetBody, Type::FacetWireBody,
+                    Type::PrimitiveBox, Type::PrimitiveCylinder, Type::PrimitiveSphere, Type::PrimitiveEllipsoid});
 }
 
 GeomEntityTypeMapping& GetGeomEntityTypeMapping() {
