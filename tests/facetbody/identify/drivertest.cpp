@@ -1,0 +1,108 @@
+#include "host/appfw/messagedisplay.h"
+#include "host/meshkernel/meshkernel.h"
+#include "host/plugins/operationprogress.h"
+#include "tests/support/facetbodytest.h"
+
+#include <numbers>
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+class Driver : public FacetBodyTest {
+protected:
+    static CreateFacetBodyOption rightAngles(const MeshHandle& mesh) {
+        return {.meshReference = mesh.reference, .angle1 = std::numbers::pi / 2, .angle2 = std::numbers::pi / 2};
+    }
+
+    host::OperationProgress& progress = host.get<host::OperationProgress>();
+};
+
+TEST_F(Driver, ReportsEachStage) {
+    ASSERT_OK(identify(shapes::boxShell(2), {.bySize = true}));
+
+    EXPECT_THAT(progress.positions(), ElementsAre(0.0, 0.1, 0.2, 0.3, 0.4, 0.45, 0.65, 0.7, 1.0));
+    EXPECT_THAT(host.get<host::MessageDisplay>().codes(), ElementsAre(183413, 183414, 183415, 183416, 183417));
+}
+
+TEST_F(Driver, ACancelledRunSaysSoAndDoesNotPassForAFinishedOne) {
+    const MeshHandle box = addMesh(shapes::boxShell(2));
+    for (const double position : {0.0, 0.1, 0.2, 0.3, 0.4, 0.45, 0.65, 0.7}) {
+        progress.cancelAt(position);
+        EXPECT_THAT(identify(box, {.bySize = true}), HasCode(183010)) << position;
+        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody()) << position;
+    }
+
+    progress.cancelAt(1.0);
+    EXPECT_THAT(identify(box), HasCode(183010));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "too late to stop anything";
+}
+
+TEST_F(Driver, AFailingProgressBarFailsTheRunButNotTheTopology) {
+    host.faults().fail("handleProgress");
+
+    EXPECT_THAT(identify(shapes::boxShell(1)), IsGenericFailure());
+    EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8}));
+    EXPECT_FALSE(helper.identifiedMeshId().isValid());
+}
+
+TEST_F(Driver, ASecondRunLeavesNothingOfTheFirst) {
+    ASSERT_OK(identify(shapes::quadratic(shapes::hexBlock(2, 2, 2, {.nodeIdOffset = 100}))));
+    const MeshFace oldFace = helper.getFaces().front();
+    helper.setAssociateMesh(false);
+    helper.setAutoSmoothEnable(false);
+
+    EXPECT_THAT(helper.identifyBasicTopology({}, nullptr, 40, 40, false, false, false, false, 3), IsGenericFailure());
+    EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "a refused request changes nothing";
+
+    ASSERT_OK(identify(shapes::quadPlate(1, 1)));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
+    EXPECT_EQ(helper.getRegions().front()->getId(), 1);
+    EXPECT_THAT(helper.nodeLocations().keys.ids(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(helper.getElementDisplayNodeIds(1), SizeIs(4));
+    EXPECT_THAT(oldFace->getElementIds(), IsEmpty());
+    EXPECT_TRUE(helper.setAssociateMesh(true));
+    EXPECT_FALSE(helper.isAutoSmoothEnable());
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Driver, ClearEndsEachInteractionOnce) {
+    const auto& kernel = host.get<host::MeshKernel>();
+    const std::pair<MeshData, std::size_t> cases[] = {{shapes::quadPlate(1, 1), 1},
+                                                      {shapes::quadratic(shapes::quadPlate(1, 1)), 2}};
+    for (const auto& [mesh, interactionCount] : cases) {
+        ASSERT_OK(identify(mesh));
+        helper.getInteractionIdForAnalyticalFace();
+        EXPECT_THAT(kernel.interactions(), SizeIs(interactionCount));
+
+        helper.clear();
+        EXPECT_THAT(kernel.interactions(), IsEmpty());
+        EXPECT_EQ(kernel.staleInteractionUses(), 0);
+        EXPECT_EQ(helper.getInteractionIdForAnalyticalFace(), -1);
+    }
+}
+
+TEST_F(Driver, KnowsARequestThatItHasAnswered) {
+    const MeshHandle box = addMesh(shapes::boxShell(1));
+    EXPECT_FALSE(helper.equalWithIdentified(rightAngles(box)));
+    ASSERT_OK(identify(box, {.angle = 90, .vertexAngle = 90}));
+    EXPECT_TRUE(helper.equalWithIdentified(rightAngles(box)));
+
+    const std::function<void(CreateFacetBodyOption&)> changes[] = {
+        [](auto& option) { option.angle1 = 1; },
+        [](auto& option) { option.angle2 = 1; },
+        [](auto& option) { option.bAttrLoads = true; },
+        [](auto& option) { option.option = 4; },
+        [&](auto& option) { option.meshReference = addMesh(shapes::boxShell(1)).reference; },
+    };
+    for (const auto& change : changes) {
+        CreateFacetBodyOption option = rightAngles(box);
+        change(option);
+        EXPECT_FALSE(helper.equalWithIdentified(option));
+    }
+
+    helper.identifiedFacetedTopologyEdited();
+    EXPECT_FALSE(helper.equalWithIdentified(rightAngles(box)));
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry

@@ -1,0 +1,126 @@
+#include "host/kernel/logger.h"
+#include "platform/kernel/servicenames.h"
+#include "tests/support/facetbodytest.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using Faces = FacetBodyTest;
+
+std::size_t sharedFaceCount(const NVKIGeometryMeshFaces& faces) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(faces, [](const MeshFace& face) { return face->getParents().size() == 2; }));
+}
+
+TEST_F(Faces, ASolidKeepsItsElementsAndGainsASkinOfFacets) {
+    const MeshHandle cube = addMesh(shapes::hexBlock(2, 2, 2));
+
+    ASSERT_OK(identify(cube));
+    ASSERT_THAT(helper.getRegions(), SizeIs(1));
+    EXPECT_THAT(helper.getRegions()[0]->getElementIds(), SizeIs(8));
+    EXPECT_THAT(helper.getRegions()[0]->getShellElementIds(), SizeIs(24));
+    EXPECT_THAT(helper.getFaces(), SizeIs(6));
+    EXPECT_THAT(helper.getAssociatedNodesOfRegion(helper.getRegions()[0]), ElementsAre(14));
+
+    ASSERT_OK(identify(cube, {.angle = 100}));
+    EXPECT_THAT(helper.getFaces(), SizeIs(1));
+}
+
+TEST_F(Faces, EveryKindOfSolidGivesTheSameBlock) {
+    for (const auto block : {shapes::hexBlock, shapes::wedgeBlock, shapes::tetBlock}) {
+        const MeshData linear = block(3, 2, 2, {});
+        for (const MeshData& mesh : {linear, shapes::quadratic(linear), shapes::shuffled(shapes::quadratic(linear))}) {
+            ASSERT_OK(identify(mesh));
+            EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8}));
+            EXPECT_TRUE(topologyIsSound());
+        }
+    }
+}
+
+TEST_F(Faces, AConnectedSolidIsOneRegionWhateverItsIds) {
+    constexpr u64 ids[] = {34, 5,  3,  16, 24, 19, 7,  32, 28, 31, 11, 40, 22, 9,  21, 12, 37, 8,  36, 18,
+                           20, 38, 29, 30, 33, 13, 17, 27, 1,  6,  14, 4,  2,  39, 15, 25, 10, 35, 23, 26};
+    MeshData block = shapes::hexBlock(10, 2, 2);
+    for (CAEData::ElementStruct& element : block.elements.writable()) {
+        const u64 index = element.id - 1;
+        element.id = ids[index / 20 + 2 * (index / 10 % 2) + 4 * (index % 10)];
+    }
+
+    ASSERT_OK(identify(block));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8}));
+}
+
+TEST_F(Faces, SolidsThatShareOnlyAnEdgeAreRegionsInTheOrderOfTheirIds) {
+    ASSERT_OK(identify(shapes::hexBlockWhere(2, 2, 2, [](int i, int j, int) { return i == j; })));
+
+    ASSERT_THAT(helper.getRegions(), SizeIs(2));
+    EXPECT_THAT(helper.getRegions()[0]->getElementIds(), ElementsAre(1, 5));
+    EXPECT_THAT(helper.getRegions()[1]->getElementIds(), ElementsAre(4, 8));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Faces, TwoMeshesShareTheFaceBetweenThem) {
+    const auto [lower, upper] = shapes::twoCubes(2);
+
+    ASSERT_OK(identify(shapes::merged(lower, upper)));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8}));
+
+    ASSERT_OK(identify(addMeshes({lower, upper})));
+    EXPECT_EQ(topologyCounts(), (Counts{2, 11, 20, 12}));
+    EXPECT_EQ(sharedFaceCount(helper.getFaces()), 1U);
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Faces, BlocksThatStandOnAPlateCutItsTop) {
+    const MeshData plate = shapes::hexBlockWhere(5, 3, 2, [](int, int, int k) { return k == 0; });
+    const MeshData blocks =
+        shapes::hexBlockWhere(5, 3, 2, [](int i, int j, int k) { return k == 1 && j == 1 && i % 2 == 1; });
+
+    ASSERT_OK(identify(addMeshes({plate, blocks})));
+
+    EXPECT_EQ(topologyCounts(), (Counts{3, 18, 36, 24}));
+    EXPECT_EQ(sharedFaceCount(helper.getFaces()), 2U);
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Faces, AShellKeepsTheBordersOfItsMeshes) {
+    const auto half = [](bool left) { return shapes::quadPlateWhere(4, 4, [=](int i, int) { return (i < 2) == left; }); };
+
+    ASSERT_OK(identify(addMeshes({half(true), half(false)})));
+
+    EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 6}));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Faces, ASeedThatTheGloberFailsOrLeavesOutIsAFaceOfItsOwn) {
+    for (const NVKResult_24_8& answer : {genericFailure(), success()}) {
+        host.faults().fail("globElements", answer);
+        ASSERT_OK(identify(shapes::quadPlate(2, 2)));
+        EXPECT_EQ(topologyCounts(), (Counts{1, 4, 12, 9}));
+    }
+}
+
+TEST_F(Faces, AFailingKernelLeavesASolidWithoutFaces) {
+    const MeshHandle cube = addMesh(shapes::hexBlock(1, 1, 1));
+
+    host.faults().fail("segment");
+    EXPECT_THAT(identify(cube), HasCode(MessageId::NothingIdentified));
+
+    host.faults().raise("segment");
+    EXPECT_THAT(identify(cube), HasCode(MessageId::NothingIdentified));
+    EXPECT_THAT(host.get<host::Logger>().lines(),
+                ElementsAre("\nCatch a wqn exception in groupFaceElements:\nInjected fault in segment"));
+    EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
+}
+
+TEST_F(Faces, AShellNodeWithoutALocationIsReported) {
+    MeshData cube = shapes::hexBlock(1, 1, 1);
+    cube.nodes.eraseIf([](const CAEData::NodeStruct& node) { return node.id == 3; });
+
+    EXPECT_THAT(identify(cube), HasCode(183009));
+    EXPECT_THAT(host.get<host::Logger>().lines(),
+                ElementsAre("There are some nodes which can't get location by spPFWMeshBody->getNodeStructs(): \n3, "));
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry
