@@ -84,7 +84,9 @@ TEST_F(Faces, BlocksThatStandOnAPlateCutItsTop) {
 }
 
 TEST_F(Faces, AShellKeepsTheBordersOfItsMeshes) {
-    const auto half = [](bool left) { return shapes::quadPlateWhere(4, 4, [=](int i, int) { return (i < 2) == left; }); };
+    const auto half = [](bool left) {
+        return shapes::quadPlateWhere(4, 4, [=](int i, int) { return (i < 2) == left; });
+    };
 
     ASSERT_OK(identify(addMeshes({half(true), half(false)})));
 

@@ -1,5 +1,4 @@
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
-
 #include "tests/support/testing.h"
 
 namespace kyt::lumo::plugin::geometry {
