@@ -37,11 +37,12 @@ std::vector<Solid> solidsAmong(const MeshStore& store, const NVKSequence<u64>& e
     const CAEData::PFWHelper& helper = CAEData::getPFWHelper();
     std::vector<Solid> solids;
     solids.reserve(elementIds.size());
-    const IdIndex given(elementIds);
-    for (std::size_t i = 0; i < elementIds.size(); ++i) {
-        const Position position = store.elementIndex().find(elementIds[i]);
-        if (position == IdIndex::none || given.find(elementIds[i]) != i)
+    std::vector<bool> seen(store.elementIndex().size());
+    for (const u64 id : elementIds) {
+        const Position position = store.elementIndex().find(id);
+        if (position == IdIndex::none || seen[position])
             continue;
+        seen[position] = true;
         const CAEData::ElementStruct& element = store.data().elements[position];
         if (const auto faces = helper.getFaces(element); !faces.empty())
             solids.push_back({position, element.firstNode, faces});
@@ -88,6 +89,16 @@ FlatRows<FaceCode> bucketedBySmallestCorner(const MeshStore& store, const std::v
     });
 }
 
+void appendUnmatched(std::span<KeyedFace> faces, std::vector<FaceCode>& codes) {
+    std::sort(faces.begin(), faces.end());
+    for (std::size_t first = 0, last = 0; first < faces.size(); first = last) {
+        while (last < faces.size() && faces[last].coincidesWith(faces[first]))
+            ++last;
+        if (last - first == 1 && faces[first].hasArea())
+            codes.push_back(faces[first].code);
+    }
+}
+
 } // namespace
 
 std::vector<OuterFace> outerFaces(const MeshStore& store, const NVKSequence<u64>& elementIds) {
@@ -95,21 +106,21 @@ std::vector<OuterFace> outerFaces(const MeshStore& store, const NVKSequence<u64>
     const FlatRows<FaceCode> buckets = bucketedBySmallestCorner(store, solids);
     const Position* nodes = store.nodePositions().data();
 
+    // Fetching the corners for many buckets in one go lets the cache misses of a badly ordered mesh overlap.
+    constexpr std::size_t batchSize = 256;
+    const auto& offsets = buckets.offsets();
     std::vector<FaceCode> outerCodes;
     std::vector<KeyedFace> faces;
-    for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket) {
-        faces.clear();
-        for (const FaceCode code : buckets[bucket]) {
+    for (std::size_t first = 0; first < buckets.size(); first += batchSize) {
+        const std::size_t last = std::min(first + batchSize, buckets.size());
+        const auto codes = std::span(buckets.values()).subspan(offsets[first], offsets[last] - offsets[first]);
+        faces.resize(codes.size());
+        std::ranges::transform(codes, faces.begin(), [&](FaceCode code) {
             const Solid& solid = solids[code >> faceBits];
-            faces.push_back(keyed(cornersOf(nodes + solid.firstNode, solid.faces[code & faceMask]), code));
-        }
-        std::sort(faces.begin(), faces.end());
-        for (std::size_t first = 0, last = 0; first < faces.size(); first = last) {
-            while (last < faces.size() && faces[last].coincidesWith(faces[first]))
-                ++last;
-            if (last - first == 1 && faces[first].hasArea())
-                outerCodes.push_back(faces[first].code);
-        }
+            return keyed(cornersOf(nodes + solid.firstNode, solid.faces[code & faceMask]), code);
+        });
+        for (std::size_t bucket = first; bucket < last; ++bucket)
+            appendUnmatched(std::span(faces).subspan(offsets[bucket] - offsets[first], buckets[bucket].size()), outerCodes);
     }
 
     std::ranges::sort(outerCodes);
