@@ -86,7 +86,7 @@ TEST_F(ModelLookUps, ReportOnlyAnExceptionOnTheWayToTheMeshPart) {
 }
 
 TEST_F(ModelLookUps, RelateANodeToAVertexOnlyIfItsFirstSubMeshIsJustThat) {
-    SelectFilter::initTypeID();
+    const SelectFilter filter; // The first one learns the type ids.
     const auto body = associateBody();
     const auto lay = [&](VTKEntityType kind, std::int32_t id, NVKSequence<u64> nodes) {
         wire.mesh->feMeshes()[0]->addSubMesh(body->addGeometry(static_cast<int>(kind), {id, ""}), {.nodeIds = nodes});
