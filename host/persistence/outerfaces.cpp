@@ -120,7 +120,8 @@ std::vector<OuterFace> outerFaces(const MeshStore& store, const NVKSequence<u64>
             return keyed(cornersOf(nodes + solid.firstNode, solid.faces[code & faceMask]), code);
         });
         for (std::size_t bucket = first; bucket < last; ++bucket)
-            appendUnmatched(std::span(faces).subspan(offsets[bucket] - offsets[first], buckets[bucket].size()), outerCodes);
+            appendUnmatched(std::span(faces).subspan(offsets[bucket] - offsets[first], buckets[bucket].size()),
+                            outerCodes);
     }
 
     std::ranges::sort(outerCodes);

@@ -33,7 +33,8 @@ protected:
     }
 
     NVKSmartPointer<host::GeomBody> associateBody() {
-        const auto body = wire.body->part()->addGeomBody(u"Body", static_cast<int>(VTKEntityType::WireBody), {bodyId, "body"});
+        const auto body =
+            wire.body->part()->addGeomBody(u"Body", static_cast<int>(VTKEntityType::WireBody), {bodyId, "body"});
         wire.body->setGeomBody(body);
         return body;
     }
@@ -66,7 +67,8 @@ TEST_F(ModelLookUps, FindANodeThroughItsPartOrItsInstance) {
     }
 
     HRLPointStruct location = untouched;
-    for (const EntityReference& other : {EntityReference(), wire.reference, wire.body->nodeReference(31), wire.body->elementReference(30)})
+    for (const EntityReference& other :
+         {EntityReference(), wire.reference, wire.body->nodeReference(31), wire.body->elementReference(30)})
         EXPECT_FALSE(Utility::getNodeLocation(other, location));
     host.faults().fail("getCoordinates");
     EXPECT_FALSE(Utility::getNodeLocation(node, location));
@@ -82,7 +84,8 @@ TEST_F(ModelLookUps, ReportOnlyAnExceptionOnTheWayToTheMeshPart) {
     host.faults().raise("getMeshParts");
     EXPECT_FALSE(getMeshPartFromEntityReference(node));
 
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: PFWHelper - get IMeshPart by INode EntityReference error. \n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: PFWHelper - get IMeshPart by INode EntityReference error. \n");
 }
 
 TEST_F(ModelLookUps, RelateANodeToAVertexOnlyIfItsFirstSubMeshIsJustThat) {

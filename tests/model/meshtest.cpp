@@ -131,7 +131,8 @@ TEST(MeshBody, TakesFurtherMeshesAndNumbersEverythingForTheDisplay) {
     EXPECT_THAT(plate.mesh->getMeshData().elements, SizeIs(1));
     EXPECT_THAT(plate.body->getNodeDisplayIndices({9, far, 8}), ElementsAre(4, 1, 0));
     EXPECT_THAT(meshPart->getNodeElementIds(7, Numbering::Id), ElementsAre(far + 1, 5));
-    EXPECT_THAT(meshPart->getNodeElementIds(plate.body->nodeReference(9).privateId, Numbering::DisplayIndex), ElementsAre(2));
+    EXPECT_THAT(meshPart->getNodeElementIds(plate.body->nodeReference(9).privateId, Numbering::DisplayIndex),
+                ElementsAre(2));
     EXPECT_EQ(meshPart->getFEMeshOfElement(2, Numbering::DisplayIndex)->getMesh(), stiffener.mesh);
     EXPECT_FALSE(meshPart->getFEMeshOfElement(0, Numbering::DisplayIndex));
 

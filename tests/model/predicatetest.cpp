@@ -57,7 +57,8 @@ TEST(EntityPredicates, KeyContainersByEntityAndByReference) {
     const EntityReference a = first->getEntityReference();
     const EntityReference b = second->getEntityReference();
 
-    EXPECT_THAT((std::set<IEntity, EntityHashCompare>{second, first, nullptr, second}), ElementsAre(nullptr, first, second));
+    EXPECT_THAT((std::set<IEntity, EntityHashCompare>{second, first, nullptr, second}),
+                ElementsAre(nullptr, first, second));
     EXPECT_THAT((std::unordered_set<EntityReference, EntityHashCompare>{a, b, a}), SizeIs(2));
     EXPECT_EQ(EntityHashCompare()(first), EntityHashCompare()(a));
     EXPECT_TRUE(EntityEquanPred(a)(first));

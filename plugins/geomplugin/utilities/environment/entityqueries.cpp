@@ -18,7 +18,8 @@ namespace {
 template <class Ask>
 bool snap(const EntityReference& entity, HRLPointStruct& answer, Ask ask) {
     const auto rootManager = quietCast<appfw::IRootManager>(GeomServiceUtility::getEntityFW());
-    const auto support = rootManager ? quietCast<appfw::ITransformSnapSupport>(rootManager->getEntity(entity)) : nullptr;
+    const auto support =
+        rootManager ? quietCast<appfw::ITransformSnapSupport>(rootManager->getEntity(entity)) : nullptr;
     HRLPointStruct found;
     if (!support || !ask(*support, found))
         return false;
@@ -29,7 +30,8 @@ bool snap(const EntityReference& entity, HRLPointStruct& answer, Ask ask) {
 /// That of the node's first element.
 IFEMesh feMeshOf(const INode& node) {
     const auto meshPart = quietCast<IMeshPart>(node->getOwner());
-    const NVKSequence<IElement> elements = meshPart ? meshPart->getNodeElements(node->getId()) : NVKSequence<IElement>();
+    const NVKSequence<IElement> elements =
+        meshPart ? meshPart->getNodeElements(node->getId()) : NVKSequence<IElement>();
     return !elements.empty() && elements.front() ? elements.front()->getFEMesh() : nullptr;
 }
 
@@ -46,7 +48,8 @@ IGeometry geometryOfLoneNode(const IFEMesh& feMesh, u64 nodeId) {
 } // namespace
 
 bool getMarkerLocation(const EntityReference& entity, HRLPointStruct& location) {
-    return snap(entity, location, [](const auto& support, HRLPointStruct& found) { return support.getSnapPoint(found); });
+    return snap(entity, location,
+                [](const auto& support, HRLPointStruct& found) { return support.getSnapPoint(found); });
 }
 
 bool getMarkerDirection(const EntityReference& entity, HRLPointStruct& direction) {

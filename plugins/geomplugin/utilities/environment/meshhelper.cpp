@@ -28,7 +28,8 @@ IMeshProperty propertyOf(const IContinuousMesh& mesh) {
 
 } // namespace
 
-NVKResult_24_8 MeshHelper::getMeshPropertiesForBody(std::int32_t bodyId, NVKSequence<MeshProperties>& properties) const {
+NVKResult_24_8 MeshHelper::getMeshPropertiesForBody(std::int32_t bodyId,
+                                                    NVKSequence<MeshProperties>& properties) const {
     const auto types = quietCast<Services::TypeRegistry::ITypeRegistry>(GeomServiceUtility::getTypeRegistry());
     const auto softDelete = quietCast<jup::ISoftDeleteService>(GeomServiceUtility::getSoftDeleteSvc());
     const auto model = quietCast<TAV::ITAVModel>(GeomServiceUtility::getTAVCurrentModel());

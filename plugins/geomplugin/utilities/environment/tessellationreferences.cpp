@@ -70,7 +70,9 @@ Classified classifyEntities(const HRLIQueryTool& query, const HRLLongList& ids) 
         case Instance:
         case PartInstance:
         case AssemblyInstance:
-        case Part: classified.containers.push_back(id); break;
+        case Part:
+            classified.containers.push_back(id);
+            break;
         case SolidBody:
         case FacetSolidBody:
             for (const std::int32_t cell : subEntitiesOf(query, id, Cell))
@@ -82,12 +84,19 @@ Classified classifyEntities(const HRLIQueryTool& query, const HRLLongList& ids) 
         case GeneralBody:
         case FacetSheetBody:
         case FacetWireBody:
-        case FacetGeneralBody: classified.whole.insert(-id); break;
-        case Cell: classified.whole.insert(id); break;
+        case FacetGeneralBody:
+            classified.whole.insert(-id);
+            break;
+        case Cell:
+            classified.whole.insert(id);
+            break;
         case Face:
         case Edge:
-        case Vertex: classified.subEntities.push_back(id); break;
-        default: break;
+        case Vertex:
+            classified.subEntities.push_back(id);
+            break;
+        default:
+            break;
         }
     }
     return classified;
@@ -206,7 +215,8 @@ private:
 
 } // namespace
 
-NVKResult_24_8 getTessellationIEntRefsEx(const HRLLongList& ids, appfw::IEntRefList& references, std::uint32_t kindFilter, HRLLongList& idsWithoutIndices) {
+NVKResult_24_8 getTessellationIEntRefsEx(const HRLLongList& ids, appfw::IEntRefList& references,
+                                         std::uint32_t kindFilter, HRLLongList& idsWithoutIndices) {
     idsWithoutIndices.clear();
     references.reset();
     const auto query = quietCast<HRLIQueryTool>(GeomServiceUtility::getHRLQueryToolFromGeomSession());
@@ -237,7 +247,8 @@ NVKResult_24_8 getTessellationIEntRefsEx(const HRLLongList& ids, appfw::IEntRefL
     return success();
 }
 
-NVKResult_24_8 getTessellationIEntRefs(const HRLLongList& ids, appfw::IEntRefList& references, std::uint32_t kindFilter) {
+NVKResult_24_8 getTessellationIEntRefs(const HRLLongList& ids, appfw::IEntRefList& references,
+                                       std::uint32_t kindFilter) {
     HRLLongList idsWithoutIndices;
     return getTessellationIEntRefsEx(ids, references, kindFilter, idsWithoutIndices);
 }

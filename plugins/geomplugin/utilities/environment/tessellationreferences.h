@@ -21,8 +21,10 @@ inline constexpr std::uint32_t vertexes = 4;
 /// touched. `idsWithoutIndices` becomes those that their tessellation doesn't hold.
 ///
 /// Fails, with a null list, only if a service is missing. Unknown ids are passed over.
-GEOMUTIL_EXPORT NVKResult_24_8 getTessellationIEntRefsEx(const hrl::HRLLongList& ids, appfw::IEntRefList& references, std::uint32_t kindFilter, hrl::HRLLongList& idsWithoutIndices);
+GEOMUTIL_EXPORT NVKResult_24_8 getTessellationIEntRefsEx(const hrl::HRLLongList& ids, appfw::IEntRefList& references,
+                                                         std::uint32_t kindFilter, hrl::HRLLongList& idsWithoutIndices);
 
-GEOMUTIL_EXPORT NVKResult_24_8 getTessellationIEntRefs(const hrl::HRLLongList& ids, appfw::IEntRefList& references, std::uint32_t kindFilter);
+GEOMUTIL_EXPORT NVKResult_24_8 getTessellationIEntRefs(const hrl::HRLLongList& ids, appfw::IEntRefList& references,
+                                                       std::uint32_t kindFilter);
 
 } // namespace kyt::lumo::plugin::geometry::Utility

@@ -52,6 +52,7 @@ IEntity EntityCompare::getByEntityReference(const EntityReference& reference) {
 EntityEquanPred::EntityEquanPred(const EntityReference& reference)
     : m_entity(getByEntityReference(reference)), m_reference(reference) {}
 
-EntityEquanPred::EntityEquanPred(const IEntity& entity) : m_entity(entity), m_reference(getEntityReferenceSafe(entity)) {}
+EntityEquanPred::EntityEquanPred(const IEntity& entity)
+    : m_entity(entity), m_reference(getEntityReferenceSafe(entity)) {}
 
 } // namespace kyt::lumo::plugin::geometry
