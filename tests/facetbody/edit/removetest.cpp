@@ -1,0 +1,202 @@
+#include "tests/facetbody/edit/edittest.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using MergeFaces = EditTest;
+using RemoveEdge = EditTest;
+using RemoveVertex = EditTest;
+
+TEST_F(MergeFaces, GivesOneFaceWithTheElementsOfBothAndTheirCommonAttributes) {
+    identifyFold();
+    const GeometryMeshAssoAttrData common = newAttribute();
+    faceOf(1)->setAttributes({newAttribute(), common});
+    faceOf(2)->setAttributes({common, newAttribute()});
+
+    MeshFace merged;
+    ASSERT_OK(helper.mergeFaces(faceOf(2), faceOf(1), editAngle, merged));
+
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
+    EXPECT_THAT(merged->getElementIds(), ElementsAre(2, 1));
+    EXPECT_THAT(merged->getAttributes(), ElementsAre(common));
+    EXPECT_THAT(merged->getLoops(), ElementsAre(SizeIs(4)));
+    EXPECT_FALSE(snapshot().edited);
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(MergeFaces, KeepsTheCornersThatTurnByMoreThanTheAngle) {
+    identifyFold();
+    MeshFace merged;
+    ASSERT_OK(helper.mergeFaces(faceOf(1), faceOf(2), 15, merged));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 6, 6}));
+}
+
+TEST_F(MergeFaces, ChangesNothingWhenItRefuses) {
+    identifyPlate();
+    const MeshFace replaced = faceOf(1);
+    draw({3, 8, 13, 18, 23});
+    draw({11, 12, 13, 14, 15});
+    const MeshFace corner = faceOf(1), beside = faceOf(4), opposite = faceOf(16);
+    const GeomFacetBodyResolveData before = snapshot();
+
+    MeshFace merged;
+    NVKIGeometryMeshFaces list;
+    for (const MeshFace& other : {corner, opposite, replaced, MeshFace()}) {
+        EXPECT_THAT(helper.mergeFaces(corner, other, editAngle, merged), IsGenericFailure());
+        EXPECT_THAT(helper.mergeFaces({corner, other}, editAngle, list), IsGenericFailure());
+    }
+    host.faults().fail("createMeshFace");
+    EXPECT_THAT(helper.mergeFaces(corner, beside, editAngle, merged), IsGenericFailure());
+
+    EXPECT_FALSE(merged);
+    EXPECT_THAT(list, IsEmpty());
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(MergeFaces, KeepsToOneRegion) {
+    const auto cubes = shapes::twoCubes();
+    ASSERT_OK(identify(addMeshes({cubes[0], cubes[1]})));
+
+    NVKIGeometryMeshFaces merged;
+    ASSERT_OK(helper.mergeFaces(helper.getFaces(), 100, merged));
+
+    EXPECT_EQ(topologyCounts().faces, 3);
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(MergeFaces, OfAListGivesWhatItsPairsWouldGive) {
+    ASSERT_OK(identify(shapes::bossedPlate(1, 2)));
+    const GeomFacetBodyResolveData start = snapshot();
+    const auto chosenFaces = [&] {
+        NVKIGeometryMeshFaces faces = helper.getFaces();
+        faces.eraseIf([](const MeshFace& face) { return face->getId() % 5 == 0; });
+        return faces;
+    };
+    const auto withoutLoops = [](GeomFacetBodyResolveData data) {
+        for (GeometryMeshFaceData& face : data.faces.writable())
+            face.loops.clear();
+        return data;
+    };
+
+    std::size_t mergeCount = 0;
+    for (NVKIGeometryMeshFaces faces = chosenFaces(); !faces.empty();) {
+        const MeshFace last = faces.back();
+        faces.pop_back();
+        MeshFace merged;
+        const auto merges = [&](const MeshFace& face) { return helper.mergeFaces(last, face, 100, merged).isOk(); };
+        if (const auto partner = std::ranges::find_if(faces, merges); partner != faces.end()) {
+            faces.erase(partner);
+            faces.push_back(merged);
+            ++mergeCount;
+        }
+    }
+    const GeomFacetBodyResolveData byPairs = snapshot();
+
+    helper.resolveData(start);
+    NVKIGeometryMeshFaces faces = chosenFaces();
+    faces.push_back(faces.front());
+    NVKIGeometryMeshFaces merged;
+    ASSERT_OK(helper.mergeFaces(faces, 100, merged));
+
+    EXPECT_GT(mergeCount, 5);
+    EXPECT_THAT(merged, SizeIs(mergeCount));
+    EXPECT_TRUE(withoutLoops(snapshot()) == withoutLoops(byPairs));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(RemoveEdge, JoinsItsFacesAndNamesTheVertexesThatCanGo) {
+    identifyFold();
+    std::set<u64> removable;
+
+    EXPECT_THAT(helper.removeEdge(edgeBetween(1, 2), editAngle, removable), IsGenericFailure());
+    ASSERT_OK(helper.removeEdge(edgeBetween(2, 5), editAngle, removable));
+    EXPECT_THAT(removable, ElementsAre(2, 5));
+    EXPECT_TRUE(topologyIsSound());
+
+    ASSERT_OK(helper.removeVertexes(toSequence(removable)));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(RemoveEdge, LeavesTheOtherCommonEdgesInsideTheFace) {
+    identifyPlate();
+    draw({3, 8, 13, 14, 15});
+    std::set<u64> removable;
+
+    ASSERT_OK(helper.removeEdge(edgeBetween(3, 8), editAngle, removable));
+    EXPECT_THAT(removable, ElementsAre(3, 13));
+    EXPECT_TRUE(edgeBetween(13, 14)->isInternal());
+
+    const MeshFace face = faceOf(1);
+    ASSERT_OK(helper.removeEdge(edgeBetween(13, 14), editAngle, removable));
+    EXPECT_EQ(faceOf(1), face);
+    EXPECT_FALSE(helper.getVertexByNodeId(13));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(RemoveEdge, MeasuresTheTurnAtTheVertexItselfWhereTwoEdgesMeetTwice) {
+    identifyPlate();
+    draw({7, 8, 9, 14, 19, 18, 17, 12, 7}, 100);
+    addVertex(7);
+    addVertex(14);
+    draw({2, 7});
+    draw({14, 15});
+    std::set<u64> removable;
+
+    ASSERT_OK(helper.removeEdge(edgeBetween(2, 7), editAngle, removable));
+    ASSERT_OK(helper.removeEdge(edgeBetween(14, 15), editAngle, removable));
+
+    EXPECT_THAT(removable, ElementsAre(2, 14, 15));
+}
+
+TEST_F(RemoveVertex, TakesFreeVertexesAndThoseBetweenTwoEdgesAndNoOthers) {
+    identifyPlate();
+    draw({3, 8, 13});
+    addVertex(19);
+    const GeomFacetBodyResolveData before = snapshot();
+
+    EXPECT_THAT(helper.removeVertex(3), IsGenericFailure());
+    EXPECT_THAT(helper.removeVertex(13), IsGenericFailure());
+    EXPECT_THAT(helper.removeVertexes({}), IsGenericFailure());
+    EXPECT_OK(helper.removeVertexes({3, 7}));
+    EXPECT_TRUE(snapshot() == before);
+
+    EXPECT_OK(helper.removeVertexes({19, 21}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 5, 5}));
+    EXPECT_THAT(edgeBetween(21, 22)->getNodeIds(), SizeIs(9));
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(RemoveVertex, LeavesARingAfterTheLastOne) {
+    identifyPlate();
+    ASSERT_OK(helper.removeVertexes({1, 5, 21, 25}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_TRUE(helper.getEdges().front()->isClosed());
+    EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(RemoveVertex, LeavesNoDeadEdgeInAFaceThatHadOnlyOneOfTheTwo) {
+    // A strip stands on the middle of a plate, so only its foot lies in both faces.
+    const auto isPlateOrMiddle = [](const auto& centre) { return centre.z < 0.1 || std::abs(centre.y - 2) < 1; };
+    const MeshData tee = shapes::teeOfStrips(1, 4);
+    ASSERT_OK(identify(shapes::subset(tee, shapes::elementsWhere(tee, isPlateOrMiddle))));
+    ASSERT_TRUE(topologyIsSound());
+    const GeomFacetBodyResolveData before = snapshot();
+
+    for (const GeometryMeshVertexData& vertex : before.vertexes) {
+        // Whichever of the two edges comes first.
+        for (const bool turned : {false, true}) {
+            helper.resolveData(before);
+            const MeshVertex object = helper.getVertexByNodeId(vertex.nodeId);
+            const NVKIGeometryMeshTopos edges = object->getParents();
+            if (turned)
+                object->setParents({edges.rbegin(), edges.rend()});
+            helper.removeVertex(vertex.nodeId);
+            for (const MeshFace& face : helper.getFaces())
+                EXPECT_THAT(face->getChildEdges(), testing::IsSubsetOf(helper.getEdges()));
+        }
+    }
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry
