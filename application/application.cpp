@@ -1,6 +1,8 @@
 #include "application/application.h"
 
 #include "application/geomplugin.h"
+#include "application/facetbodymeshsource.h"
+#include "host/plugins/topology/modeldisplayservice.h"
 
 namespace kyt {
 
@@ -8,6 +10,7 @@ Application::Application() : Application(Options()) {}
 
 Application::Application(Options options) : MemoryHost(std::move(options)) {
     lumo::plugin::geometry::GeomPlugin::start(services());
+    get<host::ModelDisplayService>().connect(makeFacetBodyMeshSource());
 }
 
 Application::~Application() {
