@@ -1,7 +1,7 @@
 #include "application/application.h"
 
-#include "application/geomplugin.h"
 #include "application/facetbodymeshsource.h"
+#include "application/geomplugin.h"
 #include "host/plugins/topology/modeldisplayservice.h"
 
 namespace kyt {

@@ -5,6 +5,7 @@ namespace {
 
 using AddEdge = EditTest;
 using AddVertex = EditTest;
+using Picks = std::vector<GeometryElementEdge>;
 
 TEST_F(AddEdge, CutsThePlateAsItsChainsDemand) {
     struct Case {
@@ -51,7 +52,7 @@ TEST_F(AddEdge, HandsAttributesAndFreeVertexesToTheNewFaces) {
     underneath->setAttributes({mass});
 
     NVKIGeometryMeshEdges edges;
-    ASSERT_OK(helper.addEdge({{18, 13}, {3, 8}, {1, 2}, {23, 18}, {13, 8}, {8, 3}}, editAngle, edges));
+    ASSERT_OK(helper.addEdge(Picks{{18, 13}, {3, 8}, {1, 2}, {23, 18}, {13, 8}, {8, 3}}, editAngle, edges));
 
     ASSERT_THAT(edges, SizeIs(2));
     EXPECT_TRUE(topologyIsSound());
@@ -62,7 +63,7 @@ TEST_F(AddEdge, HandsAttributesAndFreeVertexesToTheNewFaces) {
     EXPECT_FALSE(edges.front()->isInternal());
     EXPECT_FALSE(display().showsTopo(plate));
 
-    EXPECT_THAT(helper.addEdge({{8, 13}}, editAngle, edges), IsGenericFailure());
+    EXPECT_THAT(helper.addEdge(Picks{{8, 13}}, editAngle, edges), IsGenericFailure());
     EXPECT_THAT(edges, IsEmpty());
 }
 

@@ -73,7 +73,8 @@ TEST_F(TopoObjects, EachNodeOfAQuadraticSolidIsAssociatedWithOneObject) {
             nodes.append(topo->getAssociatedNodeIds());
     EXPECT_THAT(nodes, testing::UnorderedElementsAreArray(shapes::nodesWhere(mesh, [](const auto&) { return true; })));
     EXPECT_THAT(helper.getEdges().front()->getNodeChain(), SizeIs(5));
-    EXPECT_THAT(helper.getFaces().front()->getAssociatedElementIds(), AllOf(SizeIs(4), Each(testing::Le(8))));
+    EXPECT_THAT(helper.getFaces().front()->getAssociatedElementIds(),
+                testing::AllOf(SizeIs(4), testing::Each(testing::Le(8))));
 }
 
 TEST_F(TopoObjects, TheSoundnessCheckNamesWhatIsBroken) {

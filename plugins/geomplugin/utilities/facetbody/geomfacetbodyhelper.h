@@ -794,7 +794,7 @@ private:
     std::optional<FaceCut> newObjectsOfCut(const MeshFace& face, const NVKSequence<u64>& chain);
     NVKUInt64SequenceSequence elementsOnEitherSide(const MeshFace& face, const NVKSequence<u64>& chain) const;
     void replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
-    bool runsAlong(const MeshEdge& edge, const MeshFace& face) const;
+    bool bordersFace(const MeshEdge& edge, const MeshFace& face) const;
 
     // Removing edges and vertexes, and merging faces.
     class FaceMerge;

@@ -114,7 +114,7 @@ void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIG
     for (const MeshEdge& edge : face->getChildEdges()) {
         edge->removeParent(face);
         for (const MeshFace& part : parts)
-            if (runsAlong(edge, part))
+            if (bordersFace(edge, part))
                 linkEdgeToFace(edge, part);
     }
     for (const MeshVertex& vertex : face->getFreeVertexes()) {
@@ -130,7 +130,7 @@ void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIG
         rebuildLoopsAndFlags(part);
 }
 
-bool GeomFacetBodyHelper::runsAlong(const MeshEdge& edge, const MeshFace& face) const {
+bool GeomFacetBodyHelper::bordersFace(const MeshEdge& edge, const MeshFace& face) const {
     return std::ranges::any_of(edge->getElementEdges(), [&](const GeometryElementEdge& step) {
         return std::ranges::count(faceIdsAt(step), face->getId()) > 0;
     });
