@@ -1,7 +1,9 @@
 #include "application/application.h"
 
+#include "application/createdbodies.h"
 #include "application/facetbodymeshsource.h"
 #include "application/geomplugin.h"
+#include "host/plugins/geometry/pluginservices.h"
 #include "host/plugins/topology/modeldisplayservice.h"
 
 namespace kyt {
@@ -11,6 +13,7 @@ Application::Application() : Application(Options()) {}
 Application::Application(Options options) : MemoryHost(std::move(options)) {
     lumo::plugin::geometry::GeomPlugin::start(services());
     get<host::ModelDisplayService>().connect(makeFacetBodyMeshSource());
+    get<host::GeomCommands>().connect(makeFacetBodySource());
 }
 
 Application::~Application() {

@@ -17,6 +17,7 @@ MemoryHost::MemoryHost(Options options) : m_options(std::move(options)) {
     installMeshUtilities(*this);
     installDisplay(*this);
     installPlugins(*this);
+    installGeometryPlugin(*this);
     installServiceCaches(*this);
 }
 

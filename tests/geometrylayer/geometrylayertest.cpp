@@ -18,8 +18,10 @@ TEST(GeometryLayer, RefusesRecordsThatDontFitAndMakesNothingOfThem) {
         {"unknown element", FacetError::invalidMesh, [](BodyRecords& r) { r.topology.faces[0].elementIds = {99}; }},
         {"unknown node", FacetError::invalidMesh, [](BodyRecords& r) { r.topology.edges[0].nodeIds = {1, 99, 5}; }},
         {"repeated record id", FacetError::invalidTopology, [](BodyRecords& r) { r.topology.regions[0].id = 1; }},
-        {"dangling child", FacetError::invalidTopology, [](BodyRecords& r) { r.topology.regions[0].childFaces = {99}; }},
-        {"one-way link", FacetError::invalidTopology, [](BodyRecords& r) { r.topology.vertexes[0].parents.pop_back(); }},
+        {"dangling child", FacetError::invalidTopology,
+         [](BodyRecords& r) { r.topology.regions[0].childFaces = {99}; }},
+        {"one-way link", FacetError::invalidTopology,
+         [](BodyRecords& r) { r.topology.vertexes[0].parents.pop_back(); }},
         {"vertex off its edge", FacetError::invalidTopology, [](BodyRecords& r) { r.topology.vertexes[0].nodeId = 8; }},
         {"facet in two faces", FacetError::overlappingFacets,
          [](BodyRecords& r) { r.topology.faces[0].elementIds.push_back(2); }},
@@ -87,7 +89,8 @@ TEST(GeometryLayer, MeasuresOnTheFacets) {
     // This line passes through the diagonals along which two faces are cut into triangles.
     std::int32_t handle = 0;
     HRLPointList hits;
-    ASSERT_OK(host.get<ModifyTool>().intersectWithRay(box.bodyId, {1, 2, 3}, {-1, 0, 0}, HRLRayExtent::BothWays, handle));
+    ASSERT_OK(
+        host.get<ModifyTool>().intersectWithRay(box.bodyId, {1, 2, 3}, {-1, 0, 0}, HRLRayExtent::BothWays, handle));
     ASSERT_OK(host.get<ModifyTool>().getIntersectionPoints(box.bodyId, handle, hits));
     EXPECT_THAT(hits, ElementsAre(HRLPointStruct{2, 2, 3}, HRLPointStruct{0, 2, 3}));
 }

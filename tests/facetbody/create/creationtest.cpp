@@ -19,7 +19,11 @@ TEST_F(Creation, MakesOneEntityForEachObjectOfTheTopology) {
     } cases[] = {
         {"cube", {shapes::hexBlock(2, 2, 2)}, {}, Kind::FacetSolidBody, {1, 6, 12, 8}},
         {"two cubes", {lower, upper}, {}, Kind::FacetSolidBody, {2, 11, 20, 12}},
-        {"quadratic", {shapes::shuffled(shapes::quadratic(shapes::tetBlock(2, 2, 2)))}, {}, Kind::FacetSolidBody, {1, 6, 12, 8}},
+        {"quadratic",
+         {shapes::shuffled(shapes::quadratic(shapes::tetBlock(2, 2, 2)))},
+         {},
+         Kind::FacetSolidBody,
+         {1, 6, 12, 8}},
         {"can", {shapes::can(12)}, {}, Kind::FacetSheetBody, {0, 3, 2, 0}},
         {"can as a solid", {shapes::can(12)}, {.solid = true}, Kind::FacetSolidBody, {1, 3, 2, 0}},
         {"sphere as a solid", {shapes::sphere()}, {.solid = true}, Kind::FacetSolidBody, {1, 1, 0, 0}},
@@ -146,7 +150,8 @@ TEST_F(Creation, AFailureIsReportedAndTiesNothing) {
 }
 
 TEST_F(Creation, BlamesDuplicatedElements) {
-    ASSERT_OK(identify(shapes::merged(shapes::quadPlate(2, 2), shapes::subset(shapes::quadPlate(2, 2, {.elementIdOffset = 4}), {5}))));
+    ASSERT_OK(identify(
+        shapes::merged(shapes::quadPlate(2, 2), shapes::subset(shapes::quadPlate(2, 2, {.elementIdOffset = 4}), {5}))));
 
     EXPECT_THAT(create(), HasCode(MessageId::MeshHasDuplicatedElements));
 }

@@ -19,9 +19,13 @@ TEST_F(Dump, IsWrittenOnlyWhenTheSettingIsOn) {
     helper.logTopology();
     const std::string face = std::to_string(faceOf(1)->getId());
     EXPECT_EQ(log.at(before), "\nLog Topology Data:----------------------Start-----------------\n"
-                              "\nRegion id: 1\nRegion child id: " + face + ", \n\n"
-                              "\nFace id: " + face + "\nFace parent id: 1, \nFace child id: \n\n"
-                              "-----------------------------End-----------------\n");
+                              "\nRegion id: 1\nRegion child id: " +
+                                  face +
+                                  ", \n\n"
+                                  "\nFace id: " +
+                                  face +
+                                  "\nFace parent id: 1, \nFace child id: \n\n"
+                                  "-----------------------------End-----------------\n");
 
     ASSERT_OK(create());
     EXPECT_THAT(log.at(before + 1), HasSubstr("Face Id: 2 childloops: \nelements: 1 2 3 "));
@@ -34,7 +38,8 @@ TEST(CreationDataDump, PointsOutWhatIsWrongWhereItStands) {
     const hrl::HRLIFacetMeshTopology topology{
         .faces = {{.elementIds = {7}, .childLoops = {10, 11}, .id = 1}},
         .loops = {{.members = {2}, .parentFaces = {1}, .id = 11}},
-        .edges = {{.nodeIds = {1, 2, 3}, .childVertexes = {1}, .parentLoops = {11}, .id = 2}, {.nodeIds = {3, 2, 1}, .id = 3}},
+        .edges = {{.nodeIds = {1, 2, 3}, .childVertexes = {1}, .parentLoops = {11}, .id = 2},
+                  {.nodeIds = {3, 2, 1}, .id = 3}},
         .vertexes = {{.nodeId = 1, .parents = {2, 11}, .id = 1}}};
 
     EXPECT_EQ(describeCreationData(mesh, topology),
