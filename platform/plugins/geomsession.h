@@ -92,7 +92,7 @@ public:
                                                      NVKSmartPointer<CAEData::IEntityReferenceListInterface>& list,
                                                      bool wholeBodies, bool skipUnknown) = 0;
 
-    /// The display's records for highlighting these faces, edges and vertexes: one for each tessellation and kind.
+    /// The display's records for highlighting these faces, edges and vertexes: one for each body and kind.
     virtual NVKResult_24_8 getSubEntityReferences(const hrl::HRLLongList& ids,
                                                   NVKSequence<ddm::subEntityReferece>& records) = 0;
 

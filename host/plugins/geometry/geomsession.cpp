@@ -1,5 +1,6 @@
 #include "host/plugins/geometry/geomsession.h"
 
+#include "host/display/representation.h"
 #include "host/kernel/faults.h"
 #include "host/persistence/referencelist.h"
 #include "host/plugins/geometry/tessellation.h"

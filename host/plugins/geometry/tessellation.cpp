@@ -71,27 +71,4 @@ NVKResult_24_8 Tessellation::getIndices(std::uint32_t typeId, const hrl::HRLLong
     return success();
 }
 
-lumo::ddm::highlightEntitySequence highlightRecordsOf(const GeometryStore& store, const hrl::HRLLongList& ids) {
-    std::map<std::pair<std::int32_t, const DrawnKind*>, hrl::HRLLongList> groups;
-    for (const std::int32_t id : ids) {
-        const auto drawn = std::ranges::find(drawnKinds, store.typeOf(id), &DrawnKind::kind);
-        if (drawn == drawnKinds.end())
-            continue;
-        const std::int32_t cell = store.ownerOf(id, Type::Cell);
-        groups[{cell != 0 ? cell : store.ownerOf(id, Type::Body), &*drawn}].push_back(id);
-    }
-
-    lumo::ddm::highlightEntitySequence records;
-    for (const auto& [key, members] : groups) {
-        const auto [owner, drawn] = key;
-        const hrl::HRLLongList pieces = store.below(owner, drawn->kind);
-        auto& record = records.emplace_back();
-        record.entityRef = {.typeId = drawn->typeId, .privateId = static_cast<std::uint32_t>(owner)};
-        for (const std::int32_t id : members)
-            if (const auto position = positionIn(pieces, id))
-                record.subIdxSeq.push_back(static_cast<unsigned>(*position));
-    }
-    return records;
-}
-
 } // namespace kyt::host

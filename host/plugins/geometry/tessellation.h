@@ -2,7 +2,6 @@
 
 #include "host/appfw/entity.h"
 #include "host/geometrylayer/geometrystore.h"
-#include "platform/display/highlight.h"
 #include "platform/plugins/geomplugin.h"
 
 // A solid body is drawn cell by cell, and any other body as a whole. Such a tessellation lists its faces, its edges
@@ -25,9 +24,5 @@ private:
 
     NVKSmartPointer<GeometryStore> m_store;
 };
-
-/// The faces, edges and vertexes among `ids` as the display knows them, each in the first tessellation that has it. A
-/// record's reference has the type of its sub-entities and the id of the cell or the body.
-lumo::ddm::highlightEntitySequence highlightRecordsOf(const GeometryStore& store, const hrl::HRLLongList& ids);
 
 } // namespace kyt::host
