@@ -3,6 +3,7 @@
 #include "host/plugins/entitytypes.h"
 #include "platform/kernel/servicelookup.h"
 #include "platform/kernel/typeregistry.h"
+#include "plugins/geomplugin/utilities/environment/atmouseinstruction.h"
 #include "plugins/geomplugin/utilities/environment/geomlocalization.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -30,9 +31,11 @@ void GeomPlugin::start(Framework::NVKIServiceAccess& access) {
     GeomServiceUtility::setNVKServiceAccess(&access);
     mapEntityTypes(provider);
     GeomLocalization::initializeLocalization(PluginId::geometry, provider);
+    AtMouseInstruction::initialize(PluginId::geometry, provider, {});
 }
 
 void GeomPlugin::stop() {
+    AtMouseInstruction::terminate();
     GeomLocalization::deleteLocalization();
     GeomServiceUtility::releaseAllServices();
 }

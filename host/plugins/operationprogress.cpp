@@ -35,7 +35,7 @@ NVKResult_24_8 OperationProgress::handleProgress(double progress, bool& cancelle
     if (m_observer)
         m_observer(position);
     cancelled = m_cancelled;
-    return successIf(!cancelled);
+    return success();
 }
 
 void OperationProgress::hideProgressBar() {

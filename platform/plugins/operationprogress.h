@@ -17,7 +17,7 @@ public:
     virtual void setMultiOpePercent(double start, double end) = 0;
     virtual void getMultiOpePercent(double& start, double& end) const = 0;
 
-    /// Moves the bar. Once the user has cancelled, sets `cancelled` and fails.
+    /// Moves the bar. `cancelled` tells whether the user has pressed the button; that is no failure.
     virtual NVKResult_24_8 handleProgress(double progress, bool& cancelled) = 0;
     virtual void hideProgressBar() = 0;
 

@@ -4,9 +4,9 @@
 #include "platform/kernel/configuration.h"
 #include "plugins/geomplugin/utilities/export.h"
 
-#include <map>
-
 namespace kyt::lumo::plugin::geometry {
+
+struct OptionCategoryInfo;
 
 /// The version of a model file's database. The plug-in knows the older ones.
 enum class GeomDBVersion : std::int32_t { Current = 5 };
@@ -55,6 +55,12 @@ public:
     static NVKResult_24_8 setFloatValue(const UnicodeString& name, const FloatValue& value);
     static NVKResult_24_8 setAnyValue(const UnicodeString& name, const NVKAny_24_8& value);
 
+    /// Whether the option exists, in a category that is loaded.
+    static bool isValidOptionName(const UnicodeString& name);
+
+    /// Only marks the category. Fails for one that is not loaded.
+    static NVKResult_24_8 disableOptionCategory(const UnicodeString& categoryName, bool disabled);
+
     /// Only removes the lock file of `path`: options are not written back. Always succeeds.
     static NVKResult_24_8 saveOptions(const UnicodeString& path, const UnicodeString& category);
 
@@ -65,6 +71,9 @@ public:
     static bool isEnableMultiInstance();
     static bool isEnablePrintTreeView();
     static bool isZUQRun() { return true; }
+
+    /// Reads a switch of the geometry layer's configuration. A missing option is off.
+    static NVKResult_24_8 getHRLEnvValueFromConfigManager(const UnicodeString& name, bool& value);
 
     static bool isFileOpening() { return s_isFileOpening; }
     static void setFileOpenStatus(bool opening) { s_isFileOpening = opening; }
@@ -77,11 +86,29 @@ public:
     static void resetAfterFileClose();
 
 private:
-    struct OptionCategoryInfo;
+    class Switch;
 
     static Framework::NVKIConfiguration getGeomConfiguration();
-    static NVKResult_24_8 setupGeomConfigFile(const NVKIService& configuration);
+    static NVKResult_24_8 setupGeomConfigFile(const Framework::NVKIConfiguration& configuration);
     static NVKResult_24_8 deleteLockFile(const UnicodeString& optionFile);
+
+    static void loadOptionCategoryFromFile(const UnicodeString& name, const UnicodeString& optionFile,
+                                           const UnicodeString& localizableGroup, const UnicodeString& tableName);
+    static void getLocalizedVariableNames(OptionCategoryInfo& category);
+    static void getFloatValueVariables(const UnicodeString& categoryName, OptionCategoryInfo& category);
+
+    /// Both are null for a category that is not loaded.
+    static OptionCategoryInfo* findCategory(const UnicodeString& categoryName);
+    static OptionCategoryInfo* categoryOf(const UnicodeString& optionName);
+    static bool isFloatValueVariableName(const UnicodeString& name);
+    static bool isLocalizedOption(const UnicodeString& name);
+
+    template <class T, class Query, class... Flags>
+    static NVKResult_24_8 getValue(Query query, const UnicodeString& name, T& value, Flags... flags);
+    static NVKResult_24_8 setValue(const UnicodeString& name, const NVKAny_24_8& value);
+    static void getStringLocalizedValue(const UnicodeString& name, UnicodeString& text);
+    static NVKResult_24_8 parseString(const UnicodeString& text, FloatValue& value);
+    static NVKResult_24_8 getEnvValueFromConfigManager(const UnicodeString& name, bool& value);
 
     static bool s_isFileOpening;
     static GeomDBVersion s_dbVersion;
