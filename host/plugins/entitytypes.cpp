@@ -54,7 +54,7 @@ constexpr EntityTypeDescription descriptions[] = {
     {Type::SketchVertex, "SKETCHVERT"},
     {Type::DatumPoint, "DATUMPOINT"},
     {Type::DatumPlane, "CONSTRUCTION.DATUMPLANE"},
-    {Type::Transform, "TRANSFORM"},
+    {Type::Transform, "GEOMUTMENTITY"},
 
     {Type::SeedPoint, "ASSOCIATEDSEEDPOINT"},
     {Type::SquareSeedPoint, "SEEDPOINTSQUARE", "ASSOCIATEDSEEDPOINT"},

@@ -1,5 +1,6 @@
 #include "host/install.h"
 
+#include "host/kernel/typeregistry.h"
 #include "host/memoryhost.h"
 #include "host/plugins/shell.h"
 #include "host/plugins/topology/modeldisplayservice.h"
@@ -12,6 +13,8 @@ void installPlugins(MemoryHost& host) {
     host.provide<ModelDisplayService>(ModelDisplayService::serviceName);
     host.provide<ShellEntities>(ServiceName::shellEntities, host.add<ShellViewport>());
     host.provide<TransformCommonService>(ServiceName::transformCommon, host.add<TransformService>());
+    for (const char* handleType : {"TransformNormalManipulatorType", "TransformGrayedManipulatorType"})
+        host.get<TypeRegistry>().registerType(handleType);
 }
 
 } // namespace kyt::host
