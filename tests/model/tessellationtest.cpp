@@ -83,17 +83,23 @@ TEST_F(TessellationReferences, TouchAsFewTessellationsAsTheyCan) {
 }
 
 TEST_F(TessellationReferences, ReportTheIdsThatATessellationLacks) {
-    ASSERT_THAT(referenced({sheetFace}, 0), SizeIs(1));
-    const std::int32_t lateEdge = add(Edge, {sheetFace});
-    const std::int32_t lateFace = add(Face, {sheet});
+    const std::int32_t lostEdge = add(Edge, {sheetFace});
+    const std::int32_t lostFace = add(Face, {sheet});
+    host.faults().intercept("getIndices", [&] {
+        if (store.find(lostEdge)) {
+            store.remove(lostEdge);
+            store.remove(lostFace);
+        }
+        return std::optional<NVKResult_24_8>();
+    });
 
     appfw::IEntRefList list;
     HRLLongList withoutIndices = {1};
-    EXPECT_OK(getTessellationIEntRefsEx({lateEdge, sheetFace, lateFace}, list, 0, withoutIndices));
-    EXPECT_THAT(withoutIndices, ElementsAre(lateFace, lateEdge));
+    EXPECT_OK(getTessellationIEntRefsEx({lostEdge, sheetFace, lostFace}, list, 0, withoutIndices));
+    EXPECT_THAT(withoutIndices, ElementsAre(lostFace, lostEdge));
 
     host.faults().fail("createEntityReferenceList");
-    EXPECT_THAT(getTessellationIEntRefsEx({lateEdge}, list, 0, withoutIndices), IsGenericFailure());
+    EXPECT_THAT(getTessellationIEntRefsEx({lostEdge}, list, 0, withoutIndices), IsGenericFailure());
     EXPECT_FALSE(list);
     EXPECT_THAT(withoutIndices, IsEmpty());
 }
