@@ -2,6 +2,8 @@
 
 #include "host/kernel/typeregistry.h"
 #include "host/memoryhost.h"
+#include "host/plugins/basecommands.h"
+#include "host/plugins/modelbrowser.h"
 #include "host/plugins/shell.h"
 #include "host/plugins/topology/modeldisplayservice.h"
 #include "host/plugins/transformservice.h"
@@ -10,6 +12,8 @@
 namespace kyt::host {
 
 void installPlugins(MemoryHost& host) {
+    host.provide<BaseCommands>(ServiceName::baseCommands, host.share<Model>());
+    installModelBrowser(host);
     host.provide<ModelDisplayService>(ModelDisplayService::serviceName);
     host.provide<ShellEntities>(ServiceName::shellEntities, host.add<ShellViewport>());
     host.provide<TransformCommonService>(ServiceName::transformCommon, host.add<TransformService>());

@@ -5,6 +5,7 @@
 #include "platform/appfw/selectionmanager.h"
 #include "platform/appfw/undocommand.h"
 #include "platform/kernel/eventmanager.h"
+#include "platform/plugins/servicecachegeomplugin.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -17,10 +18,6 @@ using CAEData::IEntityReferenceList;
 namespace BrowserEvent = appfw::BrowserEvent;
 
 namespace {
-
-Framework::NVKIEventManager eventManager() {
-    return quietCast<Framework::NVKIEventManager>(GeomServiceUtility::getEventMgr());
-}
 
 /// Null without the root manager.
 IEntityReferenceList referenceListOf(const IEntities& entities) {
@@ -62,7 +59,7 @@ BrowserHelper::BrowserHelper(MBTab tab) : m_tab(tab) {
 }
 
 void BrowserHelper::initialize() {
-    const auto events = eventManager();
+    const auto events = ServiceCacheGeomPlugin::eventManager_;
     if (!events)
         return;
     const auto findDomain = [&](MBTab tab, const char* name) {
@@ -75,7 +72,7 @@ void BrowserHelper::initialize() {
 
 void BrowserHelper::publish(MBTab tab, std::int32_t eventId, NVKAny_24_8 value) {
     const auto domain = m_tabDomainIds.find(tab);
-    if (const auto events = eventManager(); events && domain != m_tabDomainIds.end())
+    if (const auto events = ServiceCacheGeomPlugin::eventManager_; events && domain != m_tabDomainIds.end())
         events->fireEvent({domain->second, eventId, std::move(value)});
 }
 
@@ -119,7 +116,7 @@ void BrowserHelper::removeNodes(const IEntities& entities) const {
 }
 
 void BrowserHelper::addParts(const IEntities& parts) const {
-    const auto factory = quietCast<CAEData::IEntityReferenceListFactory>(GeomServiceUtility::getEntityRefListSvc());
+    const auto factory = ServiceCacheGeomPlugin::entRefListFactory_;
     const auto references = factory ? factory->createEntityReferenceList() : nullptr;
     if (!references)
         return;

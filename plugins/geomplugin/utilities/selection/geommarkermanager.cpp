@@ -1,5 +1,6 @@
 #include "plugins/geomplugin/utilities/selection/geommarkermanager.h"
 
+#include "platform/os/os.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 
@@ -11,8 +12,8 @@ void report(const NVKResult_24_8& result) {
 }
 
 std::string dimensionArrowPath() {
-    return GeomPluginEnv::instance()->getEnvValue(Setting::displayRuntimeFolder, /*expand=*/true) +
-           "/res/Markers/DimensionArrow.stl";
+    const std::string folder = GeomPluginEnv::instance()->getEnvValue(Setting::displayRuntimeFolder, /*expand=*/true);
+    return os::joinPath(folder, "res/Markers/DimensionArrow.stl");
 }
 
 ddm::MarkerShape builtInShapeOf(GeomMarkersEnum kind) {
