@@ -12,7 +12,8 @@ namespace kyt::host {
 
 class MemoryHost;
 
-/// The tree of one tab of the model browser. It learns of changes by the node events of its domain, and in no other way.
+/// The tree of one tab of the model browser. It learns of changes by the node events of its domain, and in no other
+/// way.
 class BrowserTree {
 public:
     /// What the tree shows of an entity, as of the last event about it.

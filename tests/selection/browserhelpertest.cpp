@@ -1,11 +1,10 @@
-#include "plugins/geomplugin/utilities/selection/browserhelper.h"
-
 #include "host/appfw/cmdprocessor.h"
 #include "host/objectmodel/model.h"
 #include "host/persistence/referencelist.h"
 #include "host/plugins/modelbrowser.h"
 #include "platform/kernel/servicenames.h"
 #include "platform/plugins/servicecachegeomplugin.h"
+#include "plugins/geomplugin/utilities/selection/browserhelper.h"
 #include "tests/support/testing.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -111,7 +110,8 @@ TEST_F(Browser, PlacesNodesUnderParents) {
     EXPECT_EQ(sheet->owner(), solid.get());
     EXPECT_EQ(nodeOf(sheet).parent, solid->getEntityReference());
 
-    const auto children = makeService<host::ReferenceList>(CAEData::EntityReferenceSequence{sheet->getEntityReference()});
+    const auto children =
+        makeService<host::ReferenceList>(CAEData::EntityReferenceSequence{sheet->getEntityReference()});
     helper.reparent(nullptr, results->getEntityReference());
     helper.reparent(children, results->getEntityReference());
     EXPECT_EQ(sheet->owner(), results.get());

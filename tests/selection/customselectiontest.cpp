@@ -1,11 +1,10 @@
-#include "plugins/geomplugin/utilities/selection/customselection.h"
-
 #include "host/appfw/selectionmanager.h"
 #include "host/display/displaydatamanager.h"
 #include "host/geometrylayer/box.h"
 #include "platform/kernel/servicenames.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/selection/customhighlight.h"
+#include "plugins/geomplugin/utilities/selection/customselection.h"
 #include "tests/facetbody/create/creationfixture.h"
 
 namespace kyt::lumo::plugin::geometry {

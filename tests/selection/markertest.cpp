@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Markers, MapToTheBuiltInShapes) {
-    const std::pair<int, int> shapeOfKind[] = {{0, 0}, {1, 2}, {3, 3},  {4, 4},  {5, 5}, {6, 6},
+    const std::pair<int, int> shapeOfKind[] = {{0, 0}, {1, 2}, {3, 3}, {4, 4},  {5, 5},  {6, 6},
                                                {7, 5}, {8, 5}, {9, 5}, {16, 8}, {12, 4}, {-1, 4}};
     for (const auto& [kind, shape] : shapeOfKind) {
         unsigned expected = 0;

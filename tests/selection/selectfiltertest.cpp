@@ -1,9 +1,8 @@
-#include "plugins/geomplugin/utilities/selection/selectfilter.h"
-
 #include "host/appfw/pickfiltermanager.h"
 #include "host/plugins/entitytypes.h"
 #include "platform/kernel/servicenames.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
+#include "plugins/geomplugin/utilities/selection/selectfilter.h"
 #include "tests/support/testing.h"
 
 #include <thread>
@@ -22,7 +21,8 @@ PickTargets idsOf(std::initializer_list<GeomPluginEntityType> types) {
     return ids;
 }
 
-const PickTargets allEdges = idsOf({Edge, UnknownEdge, WireFrameEdge, NormalEdge, LaminarEdge, GeneralEdge, SharedEdge});
+const PickTargets allEdges =
+    idsOf({Edge, UnknownEdge, WireFrameEdge, NormalEdge, LaminarEdge, GeneralEdge, SharedEdge});
 
 class SelectFilters : public testing::Test {
 protected:
