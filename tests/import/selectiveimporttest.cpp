@@ -4,6 +4,7 @@
 #include "host/kernel/eventmanager.h"
 #include "host/kernel/logger.h"
 #include "host/objectmodel/model.h"
+#include "host/plugins/geometry/displaymodel.h"
 #include "host/plugins/shell.h"
 #include "platform/appfw/browserevents.h"
 #include "platform/kernel/servicenames.h"
@@ -223,10 +224,14 @@ TEST_F(SelectiveImport, MakesPlacedAndShownInstancesForTheChosenNodes) {
     ASSERT_THAT(partIds, SizeIs(2));
     EXPECT_EQ(store.nameOf(partIds[1]), "Gear");
     EXPECT_EQ(gear.part()->entityInfo(), (CAEData::GeomEntityInfo{partIds[1], store.persistentIdOf(partIds[1])}));
+    EXPECT_EQ(treeOf(host.get<host::DisplayModel>().instancesOf(partIds[1])), "Gear");
     ASSERT_TRUE(gear.coordSystem());
     EXPECT_THAT(gear.coordSystem()->axes(), ElementsAre(1, 0, 0, 0, 1, 0, 0, 0, 1));
     EXPECT_EQ(std::pair(gear.getRevision(), instanceAt({0}).getRevision()), std::pair(1, 2));
     EXPECT_TRUE(host.get<host::ShellViewport>().lookOf(gear.getEntityReference()));
+    NVKAny_24_8 hasOwnColor;
+    EXPECT_OK(gear.getAttribute("ColorHasBeenSet", hasOwnColor));
+    EXPECT_EQ(hasOwnColor.convertTo<bool>(), false);
 }
 
 TEST_F(SelectiveImport, UpdatesAChangedPartInItsAssemblyAfterTheRecordWasSavedAndRestored) {
