@@ -1,0 +1,145 @@
+#include "host/geometrylayer/facets.h"
+#include "host/geometrylayer/geometrystore.h"
+#include "host/objectmodel/association.h"
+#include "host/objectmodel/model.h"
+#include "tests/support/facetbodyinspector.h"
+#include "tests/support/facetbodytest.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using Ids = NVKSequence<u64>;
+
+/// A plate of 5 by 5 squares, whose node (i, j) is `1 + i + 6 * j`, in a body that may hold further meshes.
+class SharedNodes : public FacetBodyTest {
+protected:
+    /// Numbered from `firstId`.
+    void addBeams(const GeometryElementEdges& bars, u64 firstId) {
+        MeshData beams;
+        for (const auto& [from, to] : bars)
+            beams.addElement(firstId++, host::ElementShape::Line, {from, to});
+        plate.body->addMesh(beams);
+    }
+
+    /// A shell on those squares, whose elements have their ids plus `offset`.
+    void addPatch(const Ids& squares, u64 offset) {
+        MeshData patch = shapes::subset(shapes::quadPlate(5, 5), squares);
+        for (auto& element : patch.elements.writable())
+            element.id += offset;
+        plate.body->addMesh(patch);
+    }
+
+    MeshHandle plate = addMesh(shapes::quadPlate(5, 5));
+};
+
+TEST_F(SharedNodes, BeamsAlongElementEdgesBecomeOneEdgeForEachSetOfMeshes) {
+    addBeams({{14, 15}, {16, 15}, {16, 17}, {8, 15}}, 100);
+    addBeams({{16, 17}}, 200);
+
+    ASSERT_OK(identify(plate));
+
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 6, 7}));
+    EXPECT_TRUE(topologyIsSound());
+    EXPECT_EQ(sorted(edgeBetween(14, 15)->getNodeIds()), (Ids{14, 15, 16}));
+    EXPECT_EQ(helper.convertCurveMeshElementIdsToElementEdges({101, 103}), (GeometryElementEdges{{16, 15}}));
+    EXPECT_EQ(helper.convertElementEdgesToCurveMeshElementIds({{14, 15}}), Ids{100});
+    EXPECT_TRUE((helper.*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(14, 15)));
+    EXPECT_FALSE((helper.*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(1, 2)));
+}
+
+TEST_F(SharedNodes, AShellCutsWhatItCoversOutOfTheFace) {
+    addPatch({7, 8, 9, 12, 14, 17, 18, 19}, 100);
+    addPatch({5}, 200);
+
+    ASSERT_OK(identify(plate));
+
+    EXPECT_TRUE(topologyIsSound());
+    EXPECT_THAT(helper.getFaces(), SizeIs(4));
+    EXPECT_EQ(faceOf(5)->getElementIds(), Ids{5});
+    EXPECT_EQ(helper.convertSurfaceMeshElementIdsToLocalElementIds({107, 205}), (Ids{7, 5}));
+    EXPECT_EQ(helper.convertLocalElementIdsToSurfaceMeshElementIds({1, 8}), Ids{108});
+}
+
+TEST_F(SharedNodes, TheRestOfAFaceMayFallApartIfAPatchTouchesItsBorderOrEnclosesSomeOfIt) {
+    ASSERT_OK(identify(plate));
+    const auto mayFallApart = [&](const Ids& covered) {
+        return (helper.*FacetBodyInspector::needRecalculated)(faceOf(1)->getElementIds(), covered);
+    };
+    EXPECT_FALSE(mayFallApart({7, 8, 19}));
+    EXPECT_TRUE(mayFallApart({7, 8, 3}));
+    EXPECT_TRUE(mayFallApart({7, 8, 9, 12, 14, 17, 18, 19}));
+    EXPECT_TRUE(mayFallApart({8, 12, 14, 18})) << "these enclose a square while touching only at nodes";
+}
+
+using AttributeLinks = FacetBodyTest;
+
+TEST_F(AttributeLinks, MidSideNodesAreFoundInEitherDirection) {
+    const MeshData square = shapes::quadratic(shapes::quadPlate(1, 1));
+    const std::span nodes = square.nodesOf(square.elements.front());
+    ASSERT_OK(identify(square));
+
+    u64 middle = 0;
+    EXPECT_TRUE(helper.getQuadraticMiddleNode({2, 1}, middle));
+    EXPECT_FALSE(helper.getQuadraticMiddleNode({1, 4}, middle));
+    EXPECT_EQ(middle, nodes[4]);
+    EXPECT_EQ(helper.getQuadraticNodeList({2, 1, 4}), (Ids{2, nodes[4], 1, 4}));
+}
+
+TEST_F(AttributeLinks, AnAssociationLeadsToItsRestAndToItsFirstHeirOnABody) {
+    using enum TAV::AssociationKind;
+    host::Model& model = host.get<host::Model>();
+    const auto part = model.addPart(u"Part");
+    const auto geometryOfNewBody = [&] { return part->addGeomBody(u"Body", 0, {})->wholeGeometry(); };
+    const TAV::ITAVGeometry here = geometryOfNewBody();
+    const TAV::ITAVGeometry there = geometryOfNewBody();
+    const TAV::ITAVAssociation source = model.create<host::Association>(*part, Elements);
+    const auto addHeir = [&](TAV::AssociationKind kind, const TAV::ITAVGeometrySequence& geometries) {
+        const TAV::ITAVAssociation heir = model.create<host::Association>(*part, kind, geometries);
+        helper.setMaterialAssociationMap(source, heir);
+        return heir;
+    };
+    addHeir(Elements, {here});
+    addHeir(Geometries, {});
+    const TAV::ITAVAssociation first = addHeir(Geometries, {here, there});
+    addHeir(Geometries, {here});
+
+    TAV::ITAVAssociation found;
+    EXPECT_TRUE(helper.getMaterialAssociationMap(source, here, found));
+    EXPECT_EQ(found, first);
+    EXPECT_FALSE(helper.getMaterialAssociationMap(source, there, found));
+    EXPECT_EQ(found, nullptr);
+
+    GeomFacetAssociationElements rest;
+    rest.elementIds = {4, 2};
+    helper.updateAssociationToRestElements(source, std::exchange(rest, {}));
+    EXPECT_FALSE(helper.getAssociationToRestElements(first, rest));
+    EXPECT_TRUE(helper.getAssociationToRestElements(source, rest));
+    EXPECT_EQ(rest.elementIds, (Ids{4, 2}));
+}
+
+using CurveDirection = FacetBodyTest;
+
+TEST_F(CurveDirection, IsComparedWithThatOfAnEdgeAtItsStart) {
+    host::GeometryStore& store = host.get<host::GeometryStore>();
+    const auto edgeAlong = [&](const MeshData& mesh, const Ids& nodes) {
+        wqn::SurfaceMeshData points;
+        for (const auto& [id, location] : mesh.nodes)
+            points.nodes.add(id, location);
+        return store.add(hrl::VTKEntityType::Edge, std::make_shared<host::Facets>(points), nodes);
+    };
+    const auto curveOf = [&](const MeshData& mesh) { return TAV::ITAVFEMesh(addMesh(mesh).mesh->feMeshes().front()); };
+    const MeshData bent = shapes::barL(1);
+    const MeshData straight = shapes::barChain({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    const MeshData aside = shapes::barChain({{0, 1, 1}, {1, 1, 1}, {2, 1, 1}});
+
+    EXPECT_FALSE(helper.isOppositeDirection(curveOf(bent), edgeAlong(bent, {1, 2, 3})));
+    EXPECT_TRUE(helper.isOppositeDirection(curveOf(bent), edgeAlong(bent, {3, 2, 1})));
+    EXPECT_TRUE(helper.isOppositeDirection(curveOf(bent), edgeAlong(bent, {2, 1})));
+    EXPECT_FALSE(helper.isOppositeDirection(curveOf(bent), edgeAlong(aside, {3, 2, 1}))) << "no node at its start";
+    EXPECT_TRUE(helper.isOppositeDirection(curveOf(straight), edgeAlong(aside, {3, 2, 1}))) << "one direction for all";
+    EXPECT_FALSE(helper.isOppositeDirection(curveOf(shapes::quadPlate(1, 1)), edgeAlong(straight, {3, 2, 1})));
+    EXPECT_FALSE(helper.isOppositeDirection(curveOf(straight), store.lastId() + 1));
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry

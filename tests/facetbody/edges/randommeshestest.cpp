@@ -1,0 +1,150 @@
+#include "tests/support/facetbodytest.h"
+
+#include <random>
+#include <set>
+
+// Small meshes that nobody would draw: non-manifold, touching in single nodes, twisted and flipped.
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using host::ElementShape;
+
+class RandomMeshes {
+public:
+    explicit RandomMeshes(unsigned seed) : m_random(seed) {}
+
+    Request request() {
+        constexpr std::array angles{5.0, 40.0, 70.0, 100.0, 180.0};
+        return {
+            .angle = angles[below(angles.size())], .vertexAngle = angles[below(angles.size())], .bySize = chance(25)};
+    }
+
+    /// Some of the walls, floors and ceilings of a lattice of cubes.
+    MeshData walls() {
+        const u64 side = 2 + below(4);
+        const u64 height = 1 + below(2);
+        const std::array<u64, 3> step{1, side + 1, (side + 1) * (side + 1)};
+        const u64 floors = 50 + below(51);
+        const u64 others = below(60);
+        MeshData mesh = nodesOnly(shapes::hexBlock(int(side), int(side), int(height)));
+        for (u64 corner = 0; corner < mesh.nodes.size(); ++corner) {
+            const std::array<bool, 3> room{corner % step[1] < side, corner / step[1] % step[1] < side,
+                                           corner / step[2] < height};
+            for (std::size_t u = 0; u < 3; ++u)
+                if (const std::size_t v = (u + 1) % 3;
+                    room[u] && room[v] && chance(u == 0 && corner < step[2] ? floors : others))
+                    add(mesh, ElementShape::Quadrilateral,
+                        {1 + corner, 1 + corner + step[u], 1 + corner + step[u] + step[v], 1 + corner + step[v]});
+        }
+        return disguised(chance(50) ? shapes::triangulated(mesh) : mesh);
+    }
+
+    /// Triangles, or bars, between any of a few nodes.
+    MeshData tangle(ElementShape shape) {
+        MeshData mesh = nodesOnly(shapes::hexBlock(1 + int(below(2)), 1, 1));
+        std::set<std::set<u64>> elements;
+        for (u64 count = 1 + below(16); count > 0; --count) {
+            std::set<u64> nodes;
+            while (nodes.size() < cornerCountOf(shape))
+                nodes.insert(1 + below(mesh.nodes.size()));
+            if (elements.insert(nodes).second)
+                add(mesh, shape, toSequence(nodes));
+        }
+        return disguised(mesh);
+    }
+
+    /// Cubes that may share just an edge or a node, dealt out to a few meshes.
+    std::vector<MeshData> cubes() {
+        const MeshData block = chance(70) ? shapes::hexBlock(3, 3, 2) : shapes::tetBlock(2, 2, 1);
+        std::vector<MeshData> meshes;
+        std::vector<NVKSequence<u64>> shares(1 + below(3));
+        for (const auto& element : block.elements)
+            if (chance(60))
+                shares[below(shares.size())].push_back(element.id);
+        for (const NVKSequence<u64>& share : shares)
+            if (!share.empty())
+                meshes.push_back(shapes::subset(block, share));
+        return meshes;
+    }
+
+    /// Bars on some element edges of a shell.
+    MeshData beamsOn(const MeshData& shell) {
+        MeshData beams = nodesOnly(shell);
+        const u64 share = below(50);
+        for (const auto& element : shell.elements)
+            for (const auto& [from, to] : shapes::edgesOf(element.shape))
+                if (chance(share))
+                    beams.addElement(
+                        1000 + beams.elements.size(), ElementShape::Line,
+                        {shell.nodesOf(element)[std::size_t(from)], shell.nodesOf(element)[std::size_t(to)]});
+        return beams;
+    }
+
+private:
+    u64 below(u64 limit) { return m_random() % limit; }
+    bool chance(u64 percent) { return below(100) < percent; }
+
+    static MeshData nodesOnly(const MeshData& mesh) {
+        return {.nodes = mesh.nodes, .elements = {}, .connectivity = {}};
+    }
+    static void add(MeshData& mesh, ElementShape shape, const NVKSequence<u64>& nodes) {
+        mesh.addElement(mesh.elements.size() + 1, shape, nodes);
+    }
+
+    MeshData disguised(MeshData mesh) {
+        const double reach = chance(50) ? 0.0 : 0.004;
+        mesh = shapes::moved(std::move(mesh), [&](const shapes::Point& point) {
+            return point + shapes::Point{double(below(100)), double(below(100)), double(below(100))} * reach;
+        });
+        if (chance(50))
+            mesh = shapes::partlyFlipped(mesh, unsigned(below(1000)));
+        return chance(50) ? shapes::shuffled(mesh, unsigned(below(1000))) : mesh;
+    }
+
+    std::mt19937 m_random;
+};
+
+class Guarantee : public FacetBodyTest {
+protected:
+    void holdsFor(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh) {
+        constexpr unsigned seeds = 150;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            RandomMeshes random(seed);
+            const Request request = random.request();
+            const MeshHandle mesh = addRandomMesh(random);
+            if (mesh.mesh->getElementIds().empty())
+                continue;
+            EXPECT_OK(identify(mesh, request)) << "seed " << seed;
+            EXPECT_TRUE(topologyIsSound()) << "seed " << seed;
+        }
+    }
+};
+
+TEST_F(Guarantee, HoldsForRandomWalls) {
+    holdsFor([&](RandomMeshes& random) { return addMesh(random.walls()); });
+}
+
+TEST_F(Guarantee, HoldsForRandomWallsWithBeams) {
+    holdsFor([&](RandomMeshes& random) {
+        const MeshData shell = random.walls();
+        const MeshHandle mesh = addMesh(shell);
+        if (const MeshData beams = random.beamsOn(shell); !beams.elements.empty())
+            mesh.body->addMesh(beams);
+        return mesh;
+    });
+}
+
+TEST_F(Guarantee, HoldsForTangledTriangles) {
+    holdsFor([&](RandomMeshes& random) { return addMesh(random.tangle(ElementShape::Triangle)); });
+}
+
+TEST_F(Guarantee, HoldsForTangledBars) {
+    holdsFor([&](RandomMeshes& random) { return addMesh(random.tangle(ElementShape::Line)); });
+}
+
+TEST_F(Guarantee, HoldsForRandomSolids) {
+    holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); });
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry
