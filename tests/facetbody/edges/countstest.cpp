@@ -122,7 +122,7 @@ TEST_F(Edges, AreCutWhereAFaceStopsRunningAlongThem) {
 TEST_F(Edges, OutlineDoubledAndCollapsedElements) {
     MeshData doubled = shapes::quadPlate(1, 1);
     doubled.addElement(2, host::ElementShape::Quadrilateral, {1, 2, 4, 3});
-    ASSERT_OK(identify(doubled));
+    ASSERT_OK(identify(doubled, {.angle = 180}));
     EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
 
     MeshData collapsed = shapes::quadPlate(1, 1);

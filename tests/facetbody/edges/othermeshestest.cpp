@@ -22,11 +22,11 @@ protected:
     }
 
     /// A shell on those squares, whose elements have their ids plus `offset`.
-    void addPatch(const Ids& squares, u64 offset) {
+    static void addPatch(const MeshHandle& base, const Ids& squares, u64 offset) {
         MeshData patch = shapes::subset(shapes::quadPlate(5, 5), squares);
         for (auto& element : patch.elements.writable())
             element.id += offset;
-        plate.body->addMesh(patch);
+        base.body->addMesh(patch);
     }
 
     MeshHandle plate = addMesh(shapes::quadPlate(5, 5));
@@ -47,17 +47,30 @@ TEST_F(SharedNodes, BeamsAlongElementEdgesBecomeOneEdgeForEachSetOfMeshes) {
     EXPECT_FALSE((helper.*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(1, 2)));
 }
 
-TEST_F(SharedNodes, AShellCutsWhatItCoversOutOfTheFace) {
-    addPatch({7, 8, 9, 12, 14, 17, 18, 19}, 100);
-    addPatch({5}, 200);
+TEST_F(SharedNodes, ShellsOnASolidCutWhatTheyCoverOutOfItsFace) {
+    const MeshHandle block = addMesh(shapes::hexBlock(5, 5, 1));
+    addPatch(block, {3, 8, 13, 18, 23}, 100);
+    addPatch(block, {25}, 200);
+
+    ASSERT_OK(identify(block));
+
+    EXPECT_TRUE(topologyIsSound());
+    EXPECT_THAT(helper.getFaces(), SizeIs(5 + 4));
+    const Ids facets = helper.convertSurfaceMeshElementIdsToLocalElementIds({108, 225});
+    ASSERT_THAT(facets, SizeIs(2));
+    EXPECT_THAT(faceOf(facets[0])->getElementIds(), SizeIs(5));
+    EXPECT_THAT(faceOf(facets[1])->getElementIds(), SizeIs(1));
+    EXPECT_EQ(helper.convertLocalElementIdsToSurfaceMeshElementIds(facets), (Ids{108, 225}));
+}
+
+TEST_F(SharedNodes, AShellOnAShellDoesNotPassForPartOfIt) {
+    addPatch(plate, {13}, 100);
 
     ASSERT_OK(identify(plate));
 
+    EXPECT_EQ(topologyCounts(), (Counts{1, 2, 8, 8}));
     EXPECT_TRUE(topologyIsSound());
-    EXPECT_THAT(helper.getFaces(), SizeIs(4));
-    EXPECT_EQ(faceOf(5)->getElementIds(), Ids{5});
-    EXPECT_EQ(helper.convertSurfaceMeshElementIdsToLocalElementIds({107, 205}), (Ids{7, 5}));
-    EXPECT_EQ(helper.convertLocalElementIdsToSurfaceMeshElementIds({1, 8}), Ids{108});
+    EXPECT_EQ(helper.convertSurfaceMeshElementIdsToLocalElementIds({113}), Ids{13});
 }
 
 TEST_F(SharedNodes, TheRestOfAFaceMayFallApartIfAPatchTouchesItsBorderOrEnclosesSomeOfIt) {
@@ -89,9 +102,9 @@ TEST_F(AttributeLinks, AnAssociationLeadsToItsRestAndToItsFirstHeirOnABody) {
     using enum TAV::AssociationKind;
     host::Model& model = host.get<host::Model>();
     const auto part = model.addPart(u"Part");
-    const auto geometryOfNewBody = [&] { return part->addGeomBody(u"Body", 0, {})->wholeGeometry(); };
-    const TAV::ITAVGeometry here = geometryOfNewBody();
-    const TAV::ITAVGeometry there = geometryOfNewBody();
+    const auto geometryOfNewBody = [&](int id) { return part->addGeomBody(u"Body", 0, {.id = id})->wholeGeometry(); };
+    const TAV::ITAVGeometry here = geometryOfNewBody(1);
+    const TAV::ITAVGeometry there = geometryOfNewBody(2);
     const TAV::ITAVAssociation source = model.create<host::Association>(*part, Elements);
     const auto addHeir = [&](TAV::AssociationKind kind, const TAV::ITAVGeometrySequence& geometries) {
         const TAV::ITAVAssociation heir = model.create<host::Association>(*part, kind, geometries);

@@ -6,6 +6,27 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
+/// A face's id, and which of its elements at an element edge is meant. A face may come to an edge from several sides,
+/// and a later split may make faces of their own of these.
+using FaceSide = std::pair<int, std::ptrdiff_t>;
+
+/// The positions of the chain's element edges that each side borders, ascending.
+absl::btree_map<FaceSide, std::vector<std::size_t>> segmentsBySide(const NVKSequence<u64>& chain,
+                                                                   const EdgeElementTable& edgeToElements,
+                                                                   const ElementFaceMap& elementToFace) {
+    absl::btree_map<FaceSide, std::vector<std::size_t>> segments;
+    for (std::size_t segment = 0; segment + 1 < chain.size(); ++segment) {
+        absl::InlinedVector<int, 2> faceIds;
+        for (const u64 element : edgeToElements[{chain[segment], chain[segment + 1]}]) {
+            if (const int faceId = elementToFace[element]; faceId != ElementFaceMap::noFace) {
+                segments[{faceId, std::ranges::count(faceIds, faceId)}].push_back(segment);
+                faceIds.push_back(faceId);
+            }
+        }
+    }
+    return segments;
+}
+
 /// The nodes at which a face starts or stops running along a chain, and the chain's ends where it doesn't.
 /// `segments` are those that the face borders, ascending.
 void appendEndsOfGaps(const NVKSequence<u64>& chain, const std::vector<std::size_t>& segments,
@@ -63,13 +84,8 @@ bool GeomFacetBodyHelper::splitEdgeByCrossFace(const NVKIGeometryMeshEdges& edge
         const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
         if (chain.size() <= 2)
             continue;
-        absl::btree_map<int, std::vector<std::size_t>> segmentsByFace;
-        for (std::size_t segment = 0; segment + 1 < chain.size(); ++segment)
-            for (const int faceId : faceIdsAt({chain[segment], chain[segment + 1]}))
-                segmentsByFace[faceId].push_back(segment);
-
         NVKSequence<u64> nodeIds;
-        for (const auto& [faceId, segments] : segmentsByFace)
+        for (const auto& [side, segments] : segmentsBySide(chain, m_edgeToElements, m_elementToFace))
             appendEndsOfGaps(chain, segments, nodeIds);
         if (!nodeIds.empty()) {
             NVKIGeometryMeshEdges pieces;

@@ -45,7 +45,9 @@ void GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& meshBody) 
 }
 
 void GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) {
-    collectElements(meshBody, meshBody->getMeshData(), 2);
+    // The elements of the body's other shells must not pass for this mesh's own.
+    const CAEData::IContinuousMesh mesh = targetMesh();
+    collectElements(meshBody, mesh ? mesh->getMeshData() : meshBody->getMeshData(), 2);
 }
 
 void GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data,
