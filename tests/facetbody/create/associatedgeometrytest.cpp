@@ -7,29 +7,60 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
-/// A prism of wedges on a polygon that has no node inside: each facet of a cap has all its corners on the mantle, and
-/// element edges cut across the rims.
-MeshData prism(u64 sides) {
+using Triangles = std::vector<std::array<u64, 3>>;
+
+/// The nodes are numbered from 1.
+MeshData sheet(const std::vector<shapes::Point>& points, const Triangles& triangles) {
     MeshData mesh;
-    for (u64 node = 0; node < 2 * sides; ++node) {
-        const double angle = 2 * std::numbers::pi * static_cast<double>(node % sides) / static_cast<double>(sides);
-        mesh.addNode(node + 1, {std::cos(angle), std::sin(angle), node < sides ? 0.0 : 1.0});
-    }
-    for (u64 corner = 2; corner < sides; ++corner)
-        mesh.addElement(corner, CAEData::ElementShape::Wedge,
-                        {1, corner, corner + 1, sides + 1, sides + corner, sides + corner + 1});
+    for (const shapes::Point& point : points)
+        mesh.addNode(mesh.nodes.size() + 1, point);
+    for (const auto& nodes : triangles)
+        mesh.addElement(mesh.elements.size() + 1, CAEData::ElementShape::Triangle, nodes);
     return mesh;
 }
 
-/// A triangle on the nodes 2, 3 and 4 cuts across the gently bent border 1-2-3-4-5.
-MeshData sheetWithAnEar() {
-    MeshData mesh;
-    const NVKDouble3DPoint points[] = {{0, 0, 0}, {1, -0.3, 0}, {2, -0.4, 0}, {3, -0.3, 0}, {4, 0, 0}, {2, 3, 0}};
-    for (const NVKDouble3DPoint& point : points)
-        mesh.addNode(mesh.nodes.size() + 1, point);
-    for (const auto& nodes : {std::array<u64, 3>{2, 3, 4}, {1, 2, 6}, {2, 4, 6}, {4, 5, 6}})
-        mesh.addElement(mesh.elements.size() + 1, CAEData::ElementShape::Triangle, nodes);
+/// A wedge on each triangle of such a sheet.
+MeshData extruded(const MeshData& base) {
+    const u64 up = base.nodes.size();
+    MeshData mesh{.nodes = base.nodes};
+    for (const CAEData::NodeStruct& node : base.nodes)
+        mesh.addNode(node.id + up, node.location + shapes::Point{0, 0, 1});
+    for (const CAEData::ElementStruct& element : base.elements) {
+        const std::span n = base.nodesOf(element);
+        mesh.addElement(element.id, CAEData::ElementShape::Wedge, {n[0], n[1], n[2], n[0] + up, n[1] + up, n[2] + up});
+    }
     return mesh;
+}
+
+std::vector<shapes::Point> twelveOnACircle() {
+    std::vector<shapes::Point> points;
+    for (int hour = 0; hour < 12; ++hour)
+        points.push_back({std::cos(hour * std::numbers::pi / 6), std::sin(hour * std::numbers::pi / 6), 0});
+    return points;
+}
+
+/// Without a node inside, so that in its prism each facet of a cap has all its corners on the mantle.
+MeshData hollowDisc() {
+    Triangles fan;
+    for (u64 node = 2; node < 12; ++node)
+        fan.push_back({1, node, node + 1});
+    return sheet(twelveOnACircle(), fan);
+}
+
+/// An element edge from 12 to 2 cuts across the rim, past node 1.
+MeshData discWithAChord() {
+    std::vector<shapes::Point> points = twelveOnACircle();
+    points.insert(points.end(), {{0, 0, 0}, {0.9, 0, 0}});
+    Triangles triangles{{13, 12, 2}, {12, 1, 14}, {1, 2, 14}, {2, 12, 14}};
+    for (u64 node = 2; node < 12; ++node)
+        triangles.push_back({13, node, node + 1});
+    return sheet(points, triangles);
+}
+
+/// An element edge from 2 to 4 cuts across the gently bent border 1-2-3-4-5.
+MeshData sheetWithAChord() {
+    return sheet({{0, 0, 0}, {1, -0.3, 0}, {2, -0.4, 0}, {3, -0.3, 0}, {4, 0, 0}, {2, 3, 0}, {2, -0.35, 0}},
+                 {{2, 3, 7}, {3, 4, 7}, {4, 2, 7}, {1, 2, 6}, {2, 4, 6}, {4, 5, 6}});
 }
 
 class AssociatedGeometry : public CreationFixture {
@@ -76,12 +107,11 @@ TEST_F(AssociatedGeometry, GivesBackTheTopologyThatTheBodyWasMadeOf) {
         {"tetrahedra", {shapes::shuffled(shapes::tetBlock(3, 4, 2))}},
         {"quadratic solid", {shapes::quadratic(shapes::wedgeBlock(3, 3, 2))}},
         {"two cubes", {lower, upper}},
-        {"prism", {prism(12)}},
+        {"prism", {extruded(hollowDisc())}},
         {"holed plate", {shapes::shuffled(shapes::roundHoledPlate(16))}},
         {"tee", {shapes::teeOfStrips(2, 4)}},
         {"quadratic can", {shapes::quadratic(shapes::can(12))}},
         {"sphere", {shapes::sphere()}},
-        {"ear", {sheetWithAnEar()}},
         {"bars", {shapes::partlyFlipped(shapes::barL(4))}},
         {"quadratic bars", {shapes::quadratic(shapes::barZigzag(3))}},
         {"ring of bars", {shapes::barRing(12)}},
@@ -94,16 +124,22 @@ TEST_F(AssociatedGeometry, GivesBackTheTopologyThatTheBodyWasMadeOf) {
     }
 }
 
-TEST_F(AssociatedGeometry, ARingWithOneVertexStartsAndEndsThere) {
-    const MeshData fannedCan = shapes::can(12);
-    const NVKSequence<u64> rim =
-        shapes::nodesWhere(fannedCan, [](const shapes::Point& point) { return std::hypot(point.x, point.y) > 0.1; });
-    const std::pair<MeshData, u64> cases[] = {{fannedCan, rim[4]}, {prism(12), 5}, {shapes::barRing(12), 5}};
-    for (const auto& [data, node] : cases) {
-        const MeshHandle mesh = addMesh(data);
-        ASSERT_OK(identify(mesh));
-        addVertexAt(node);
-        expectSameTopologyFromBody(mesh);
+// Where the walk round a ring of nodes starts depends on their ids, so several numberings are tried.
+TEST_F(AssociatedGeometry, AChainThatClosesStillStartsAndEndsAtItsVertexes) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        const MeshHandle chord = addMesh(shapes::shuffled(sheetWithAChord(), seed));
+        ASSERT_OK(identify(chord));
+        expectSameTopologyFromBody(chord);
+
+        for (const MeshData& shape : {discWithAChord(), extruded(discWithAChord()), shapes::barRing(12)}) {
+            const MeshData data = shapes::shuffled(shape, seed);
+            const MeshHandle ring = addMesh(data);
+            ASSERT_OK(identify(ring));
+            addVertexAt(
+                shapes::nodesWhere(data, [&](const auto& at) { return at == shape.nodes[0].location; }).front());
+            expectSameTopologyFromBody(ring);
+        }
     }
 }
 
