@@ -72,6 +72,8 @@ constexpr Entry geometryLayerMessages[] = {
     {6803, "The format of the file is not supported."},
     {6804, "This version of the file's format is not supported."},
     {9005, "The file holds no geometry."},
+    {29001, "The mesh repeats an id, or names a node or an element that it lacks."},
+    {29002, "The faces, edges and vertexes don't fit together."},
     {29008, "The facets don't form a valid face."},
     {29013, "The faces don't form a valid body."},
 };
