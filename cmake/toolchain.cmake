@@ -1,7 +1,6 @@
 # How everything in the project is compiled and linked, and where it goes.
 
 include(CheckLinkerFlag)
-include(GNUInstallDirs)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
