@@ -25,6 +25,8 @@ const Shape shapesToEdit[] = {
     {"Sphere", [] { return body(shapes::sphere()); }},
     {"QuadraticTetrahedra", [] { return body(shapes::quadratic(shapes::tetBlock(2, 2, 2))); }},
     {"TwoCubes", [] { return body(shapes::twoCubes(2)[0], shapes::twoCubes(2)[1]); }},
+    {"CubesOnOneEdge", [] { return body(shapes::hexBlockWhere(4, 4, 2, [](int i, int j, int) { return i / 2 == j / 2; })); }},
+    {"SquaresOnOneNode", [] { return body(shapes::quadPlateWhere(6, 6, [](int i, int j) { return (i / 2 + j / 2) % 2 == 0; })); }},
     {"Ring", [] { return body(shapes::barRing(12)); }},
 };
 
@@ -66,6 +68,14 @@ protected:
         for (const auto& topos : {asTopos(helper.getFaces()), asTopos(helper.getEdges())})
             for (const MeshTopo& topo : topos)
                 topo->setAttributes({oneOf(attributes)});
+    }
+
+    NVKResult_24_8 createBodies() {
+        appfw::IURCommandSeq commands;
+        GeomNURBSCreationResult made;
+        helper.setAssociateMesh(false);
+        helper.identifiedFacetedTopologyEdited();
+        return helper.createFacetBody(false, false, false, false, false, commands, made).result;
     }
 
     std::mt19937 m_random;
@@ -172,6 +182,8 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
             history += ", " + step();
             ASSERT_TRUE(topologyIsSound()) << "seed " << seed << history;
         }
+        ASSERT_OK(createBodies()) << "seed " << seed << history;
+        ASSERT_TRUE(topologyIsSound()) << "seed " << seed << history;
     }
 }
 

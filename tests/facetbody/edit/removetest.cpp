@@ -104,6 +104,36 @@ TEST_F(MergeFaces, OfAListGivesWhatItsPairsWouldGive) {
     EXPECT_TRUE(topologyIsSound());
 }
 
+TEST_F(EditTest, RefusesToBlurWhereAnotherMeshIsAttached) {
+    const MeshData block = shapes::hexBlock(2, 1, 1);
+    const MeshHandle solid = addMesh(block);
+    MeshData skin = shapes::subset(shapes::quadPlate(2, 1, {.elementIdOffset = 100}), {101});
+    implementationOf<host::MeshBody>(solid.body)->addMesh(std::move(skin));
+    ASSERT_OK(identify(solid));
+    const MeshEdge border = edgeBetween(2, 5);
+    ASSERT_TRUE(border);
+    const NVKIGeometryMeshFaces faces = border->getParents();
+    const GeomFacetBodyResolveData before = snapshot();
+
+    std::set<u64> removable;
+    MeshFace merged;
+    NVKIGeometryMeshFaces list;
+    EXPECT_THAT(helper.removeEdge(border, editAngle, removable), HasCode(183434));
+    EXPECT_THAT(helper.mergeFaces(faces.front(), faces.back(), editAngle, merged), HasCode(183436));
+    EXPECT_THAT(helper.mergeFaces(faces, editAngle, list), HasCode(183436));
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(RemoveVertex, KeepsTheEndOfABeamOnTheBorder) {
+    const MeshHandle plate = addMesh(shapes::quadPlate(4, 4, {.elementIdOffset = 100}));
+    MeshData beam = shapes::barChain({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    implementationOf<host::MeshBody>(plate.body)->addMesh(std::move(beam));
+    ASSERT_OK(identify(plate));
+
+    EXPECT_THAT(helper.removeVertex(3), HasCode(183435));
+    EXPECT_TRUE(helper.getVertexByNodeId(3));
+}
+
 TEST_F(RemoveEdge, JoinsItsFacesAndNamesTheVertexesThatCanGo) {
     identifyFold();
     std::set<u64> removable;

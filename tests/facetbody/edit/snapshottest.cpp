@@ -1,3 +1,5 @@
+#include "host/kernel/configuration.h"
+#include "host/kernel/logger.h"
 #include "tests/facetbody/edit/edittest.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -10,6 +12,12 @@ TEST_F(Snapshot, UndoesAndRedoesAnEditWithTheSameIdsAndLinks) {
     const MeshFace left = faceOf(1);
     left->setAttributes({newAttribute()});
     const GeomFacetBodyResolveData before = snapshot();
+    host.get<host::ConfigurationManager>().nonDeliverable().set(u"LOG_FacetBody_Information", true);
+    const auto dump = [&] {
+        helper.logTopology();
+        return host.get<host::Logger>().lines().back();
+    };
+    const auto firstDump = dump();
     MeshFace merged;
     ASSERT_OK(helper.mergeFaces(left, faceOf(2), editAngle, merged));
     helper.identifiedFacetedTopologyEdited();
@@ -25,6 +33,7 @@ TEST_F(Snapshot, UndoesAndRedoesAnEditWithTheSameIdsAndLinks) {
         EXPECT_TRUE(snapshot() == state);
         EXPECT_TRUE(topologyIsSound());
     }
+    EXPECT_EQ(dump(), firstDump);
 }
 
 TEST_F(Snapshot, BringsBackAReplacedFaceAndItsIdsForTheNextEdit) {

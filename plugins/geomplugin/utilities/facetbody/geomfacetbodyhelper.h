@@ -763,8 +763,13 @@ private:
     /// Ends the objects with greater ids and hands those ids out anew. None of them may be linked.
     void discardToposAbove(int id);
 
+    /// Edges that an edit has made and may replace again before it ends. They enter `m_nodeToEdges` only then, so
+    /// that joining a long row of edges one by one doesn't index the same nodes over and over.
+    using InterimEdges = TopoList<MeshEdge>;
+    void indexInterimEdges(const InterimEdges& interim);
+
     /// Takes an edge out of the lists and off its vertexes, and with it the vertexes that had no other parent.
-    void dropEdge(const MeshEdge& edge);
+    void dropEdge(const MeshEdge& edge, InterimEdges& interim);
     void dropVertex(const MeshVertex& vertex);
 
     /// Renews the loops of a face, and the flags that say how its edges lie in their faces.
@@ -801,7 +806,8 @@ private:
     static bool twoFacesHaveSameRegion(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
-    NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b);
+    NVKResult_24_8 removeVertex(u64 nodeId, InterimEdges& interim);
+    NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, InterimEdges& interim);
 
     /// Makes `heir` take the place of `face` in all links, lists and indexes. Its own element list and the order of
     /// its loops are left to the caller.

@@ -43,9 +43,17 @@ void GeomFacetBodyHelper::removeQuadraticNode(NVKSequence<u64>& nodeIds) const {
         nodeIds.eraseIf([this](u64 node) { return !m_nodeToElements.contains(node); });
 }
 
-void GeomFacetBodyHelper::dropEdge(const MeshEdge& edge) {
+void GeomFacetBodyHelper::indexInterimEdges(const InterimEdges& interim) {
+    for (const MeshEdge& edge : interim)
+        addEdgeToNodeIdToEdgeMap(edge);
+}
+
+void GeomFacetBodyHelper::dropEdge(const MeshEdge& edge, InterimEdges& interim) {
     m_edges.remove(edge);
-    removeEdgeFromNodeIdToEdgeMap(edge);
+    if (interim.remove(edge))
+        edge->setNodeIds({}); // No caller and no snapshot has seen it, and tracking would keep its chain for nothing.
+    else
+        removeEdgeFromNodeIdToEdgeMap(edge);
     for (const MeshVertex& vertex : edge->getChildVertexes()) {
         vertex->removeParent(edge);
         if (vertex->getParents().empty())

@@ -110,19 +110,20 @@ public:
         children.append(asTopos(m_latest->getFreeVertexes()));
         m_helper.identifyFaceTopo(m_latest, true, children);
         removeSpareVertexes();
-    }
-
-    /// Joins the edges that the last merge has left running straight through a vertex.
-    void removeSpareVertexes() {
-        for (const u64 node : std::exchange(m_spareNodes, {}))
-            m_helper.removeVertex(node);
+        m_helper.indexInterimEdges(m_interimEdges);
     }
 
 private:
+    /// Joins the edges that the last merge has left running straight through a vertex.
+    void removeSpareVertexes() {
+        for (const u64 node : std::exchange(m_spareNodes, {}))
+            m_helper.removeVertex(node, m_interimEdges);
+    }
+
     void dropEdges(const NVKIGeometryMeshEdges& edges) {
         m_carrier->removeChildren(asTopos(edges));
         for (const MeshEdge& edge : edges)
-            m_helper.dropEdge(edge);
+            m_helper.dropEdge(edge, m_interimEdges);
         for (const MeshEdge& edge : edges)
             for (const MeshVertex& vertex : edge->getChildVertexes())
                 if (m_helper.edgesRunningThrough(vertex, m_angle))
@@ -136,6 +137,7 @@ private:
     MeshFace m_latest;
     NVKSequence<u64> m_elements;
     std::set<u64> m_spareNodes;
+    InterimEdges m_interimEdges;
 };
 
 NVKResult_24_8 GeomFacetBodyHelper::mergeFaces(const MeshFace& a, const MeshFace& b, double angle, MeshFace& merged) {

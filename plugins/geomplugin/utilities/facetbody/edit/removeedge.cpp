@@ -20,7 +20,8 @@ NVKResult_24_8 GeomFacetBodyHelper::removeEdge(const MeshEdge& edge, double angl
         return result;
     }
 
-    dropEdge(edge);
+    InterimEdges none;
+    dropEdge(edge, none);
     for (const MeshVertex& vertex : edge->getChildVertexes()) {
         const auto through = edgesRunningThrough(vertex, angle);
         if (through ? isEdgeOnSharedNodes(through->first) == isEdgeOnSharedNodes(through->second)

@@ -39,6 +39,23 @@ NVKResult_24_8 takeOffOnlyParent(const MeshVertex& vertex, const MeshTopo& paren
 
 NVKResult_24_8 GeomFacetBodyHelper::removeVertex(u64 nodeId) {
     collectNodeIdToEdgeMap();
+    InterimEdges interim;
+    const NVKResult_24_8 result = removeVertex(nodeId, interim);
+    indexInterimEdges(interim);
+    return result;
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::removeVertexes(const NVKSequence<u64>& nodeIds) {
+    collectNodeIdToEdgeMap();
+    InterimEdges interim;
+    bool removedAny = false;
+    for (const u64 node : nodeIds)
+        removedAny |= removeVertex(node, interim).isOk();
+    indexInterimEdges(interim);
+    return successIf(removedAny);
+}
+
+NVKResult_24_8 GeomFacetBodyHelper::removeVertex(u64 nodeId, InterimEdges& interim) {
     const MeshVertex vertex = getVertexByNodeId(nodeId);
     if (!vertex)
         return success();
@@ -48,20 +65,13 @@ NVKResult_24_8 GeomFacetBodyHelper::removeVertex(u64 nodeId) {
     if (parents.size() == 1)
         result = takeOffOnlyParent(vertex, parents.front());
     else if (parents.size() == 2)
-        result = joinEdgesAt(vertex, quietCast<MeshEdge>(parents.front()), quietCast<MeshEdge>(parents.back()));
+        result = joinEdgesAt(vertex, quietCast<MeshEdge>(parents.front()), quietCast<MeshEdge>(parents.back()), interim);
     if (result.isOk())
         dropVertex(vertex);
     return result;
 }
 
-NVKResult_24_8 GeomFacetBodyHelper::removeVertexes(const NVKSequence<u64>& nodeIds) {
-    bool removedAny = false;
-    for (const u64 node : nodeIds)
-        removedAny |= removeVertex(node).isOk();
-    return successIf(removedAny);
-}
-
-NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b) {
+NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, InterimEdges& interim) {
     if (!modelDisplayService() || !a || !b || !isOpen(a->getNodeIds()) || !isOpen(b->getNodeIds()))
         return genericFailure();
     if (isEdgeOnSharedNodes(a) != isEdgeOnSharedNodes(b))
@@ -88,10 +98,10 @@ NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const 
         for (const MeshVertex& end : old->getChildVertexes())
             if (end != vertex)
                 linkVertexToEdge(end, joined);
-        dropEdge(old);
+        dropEdge(old, interim);
     }
     m_edges.push_back(joined);
-    addEdgeToNodeIdToEdgeMap(joined);
+    interim.push_back(joined);
     return success();
 }
 
