@@ -25,8 +25,10 @@ const Shape shapesToEdit[] = {
     {"Sphere", [] { return body(shapes::sphere()); }},
     {"QuadraticTetrahedra", [] { return body(shapes::quadratic(shapes::tetBlock(2, 2, 2))); }},
     {"TwoCubes", [] { return body(shapes::twoCubes(2)[0], shapes::twoCubes(2)[1]); }},
-    {"CubesOnOneEdge", [] { return body(shapes::hexBlockWhere(4, 4, 2, [](int i, int j, int) { return i / 2 == j / 2; })); }},
-    {"SquaresOnOneNode", [] { return body(shapes::quadPlateWhere(6, 6, [](int i, int j) { return (i / 2 + j / 2) % 2 == 0; })); }},
+    {"CubesOnOneEdge",
+     [] { return body(shapes::hexBlockWhere(4, 4, 2, [](int i, int j, int) { return i / 2 == j / 2; })); }},
+    {"SquaresOnOneNode",
+     [] { return body(shapes::quadPlateWhere(6, 6, [](int i, int j) { return (i / 2 + j / 2) % 2 == 0; })); }},
     {"Ring", [] { return body(shapes::barRing(12)); }},
 };
 

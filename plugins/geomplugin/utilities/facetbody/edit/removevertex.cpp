@@ -65,13 +65,15 @@ NVKResult_24_8 GeomFacetBodyHelper::removeVertex(u64 nodeId, InterimEdges& inter
     if (parents.size() == 1)
         result = takeOffOnlyParent(vertex, parents.front());
     else if (parents.size() == 2)
-        result = joinEdgesAt(vertex, quietCast<MeshEdge>(parents.front()), quietCast<MeshEdge>(parents.back()), interim);
+        result =
+            joinEdgesAt(vertex, quietCast<MeshEdge>(parents.front()), quietCast<MeshEdge>(parents.back()), interim);
     if (result.isOk())
         dropVertex(vertex);
     return result;
 }
 
-NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, InterimEdges& interim) {
+NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b,
+                                                InterimEdges& interim) {
     if (!modelDisplayService() || !a || !b || !isOpen(a->getNodeIds()) || !isOpen(b->getNodeIds()))
         return genericFailure();
     if (isEdgeOnSharedNodes(a) != isEdgeOnSharedNodes(b))
