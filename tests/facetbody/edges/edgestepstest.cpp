@@ -32,9 +32,8 @@ protected:
     }
 
     /// An edge that the plate holds, but the helper doesn't.
-    MeshEdge childEdge(const Nodes& chain, bool internal = false) {
+    MeshEdge childEdge(const Nodes& chain) {
         const MeshEdge edge = looseEdge(chain);
-        edge->setInternal(internal);
         edge->addParent(plate);
         plate->addLoop({edge});
         return edge;
@@ -53,7 +52,8 @@ protected:
 
 TEST_F(EdgeSteps, PiecesInheritEverythingAndTakeThePlaceOfTheEdge) {
     plate->clearLoops();
-    const MeshEdge edge = childEdge({7, 8, 9, 14}, true);
+    const MeshEdge edge = childEdge({7, 8, 9, 14});
+    edge->setInternal(true);
     edge->setAuxFlag(true);
     edge->setAttributes({link});
 
@@ -118,16 +118,18 @@ TEST_F(EdgeSteps, LoopsAreWalkedFromTheLastObjectAndInnerEdgesThereAndBack) {
 }
 
 TEST_F(EdgeSteps, ConnectedInternalEdgesStartAtTheBorderAndNeverIncludeIt) {
-    const MeshEdge far = childEdge({13, 12}, true);
-    const MeshEdge middle = childEdge({12, 7}, true);
-    const MeshEdge near = childEdge({7, 1}, true);
+    NVKIGeometryMeshEdges added;
+    helper.addEdge(Nodes{2, 7, 8, 13}, 40, added);
+    const MeshEdge near = edgeBetween(2, 7);
+    const MeshEdge middle = edgeBetween(7, 8);
+    const MeshEdge far = edgeBetween(8, 13);
 
     for (const MeshEdge& start : {far, middle, near}) {
         NVKIGeometryMeshEdges chain;
         MeshEdge attachEdge;
-        Inspector::getAllConnectedInternalEdges(plate, start, chain, attachEdge);
+        (helper.*Inspector::getAllConnectedInternalEdges)(plate, start, chain, attachEdge);
         EXPECT_THAT(chain, ElementsAre(near, middle, far));
-        EXPECT_EQ(Inspector::getConnectNode(near, attachEdge), 1);
+        EXPECT_EQ(Inspector::getConnectNode(near, attachEdge), 2);
     }
 }
 

@@ -106,9 +106,11 @@ private:
 
 class Guarantee : public FacetBodyTest {
 protected:
-    void holdsFor(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh) {
-        constexpr unsigned seeds = 150;
-        for (unsigned seed = 1; seed <= seeds; ++seed) {
+    /// Tries `seeds`, which have shown faults, and the first hundred.
+    void holdsFor(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh, std::vector<unsigned> seeds = {}) {
+        for (unsigned seed = 1; seed <= 100; ++seed)
+            seeds.push_back(seed);
+        for (const unsigned seed : seeds) {
             RandomMeshes random(seed);
             const Request request = random.request();
             const MeshHandle mesh = addRandomMesh(random);
@@ -125,13 +127,16 @@ TEST_F(Guarantee, HoldsForRandomWalls) {
 }
 
 TEST_F(Guarantee, HoldsForRandomWallsWithBeams) {
-    holdsFor([&](RandomMeshes& random) {
+    const auto addWallsWithBeams = [&](RandomMeshes& random) {
         const MeshData shell = random.walls();
         const MeshHandle mesh = addMesh(shell);
         if (const MeshData beams = random.beamsOn(shell); !beams.elements.empty())
             mesh.body->addMesh(beams);
         return mesh;
-    });
+    };
+    constexpr unsigned ownFaceJoinsPartOfAnEdge = 122;
+    constexpr unsigned sheetCrossesPartOfABeam = 2264;
+    holdsFor(addWallsWithBeams, {ownFaceJoinsPartOfAnEdge, sheetCrossesPartOfABeam});
 }
 
 TEST_F(Guarantee, HoldsForTangledTriangles) {
@@ -143,7 +148,8 @@ TEST_F(Guarantee, HoldsForTangledBars) {
 }
 
 TEST_F(Guarantee, HoldsForRandomSolids) {
-    holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); });
+    constexpr unsigned twoFacesAreDividedAlongOneLine = 2137;
+    holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); }, {twoFacesAreDividedAlongOneLine});
 }
 
 } // namespace

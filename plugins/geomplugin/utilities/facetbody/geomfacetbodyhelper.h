@@ -585,7 +585,7 @@ private:
 
     /// Hangs `edge` and the internal edges joined to it into the boundary loop that they meet, or else makes them a
     /// loop of their own.
-    static void updateInternalStatus(const MeshFace& face, const MeshEdge& edge);
+    void updateInternalStatus(const MeshFace& face, const MeshEdge& edge);
 
     /// Makes the parents of each edge the faces that border all of it, and puts it into those that lack it.
     void updateEdgeParents(const NVKIGeometryMeshEdges& edges);
@@ -655,8 +655,8 @@ private:
 
     /// Appends `edge` and the face's internal edges that are joined to it end to end. If they meet edges that are not
     /// internal, sets `attachEdge` to the last one met and makes the chain start there.
-    static void getAllConnectedInternalEdges(const MeshFace& face, const MeshEdge& edge, NVKIGeometryMeshEdges& chain,
-                                             MeshEdge& attachEdge);
+    void getAllConnectedInternalEdges(const MeshFace& face, const MeshEdge& edge, NVKIGeometryMeshEdges& chain,
+                                      MeshEdge& attachEdge);
 
     // ---- Refinement by the mesh kernel (edges/) ---------------------------------------------------------------------
 

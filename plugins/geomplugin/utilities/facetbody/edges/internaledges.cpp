@@ -8,19 +8,6 @@ bool endsAt(const MeshEdge& edge, u64 node) {
     return !chain.empty() && (chain.front() == node || chain.back() == node);
 }
 
-using EdgesByEndNode = absl::flat_hash_map<u64, absl::InlinedVector<MeshEdge, 3>>;
-
-EdgesByEndNode childEdgesByEndNode(const MeshFace& face) {
-    EdgesByEndNode ends;
-    for (const MeshEdge& child : face->getChildEdges()) {
-        if (const NVKSequence<u64> chain = child->getNodeIds(); !chain.empty()) {
-            ends[chain.front()].push_back(child);
-            ends[chain.back()].push_back(child);
-        }
-    }
-    return ends;
-}
-
 /// Reverses the chain if that is enough, and otherwise rotates it.
 void turnToStartAt(const MeshEdge& attachEdge, std::span<MeshEdge> chain) {
     const NVKSequence<u64> nodes = attachEdge->getNodeIds();
@@ -117,7 +104,7 @@ void GeomFacetBodyHelper::getAllConnectedInternalEdges(const MeshFace& face, con
     const NVKSequence<u64> own = face && edge ? edge->getNodeIds() : NVKSequence<u64>();
     if (own.empty())
         return;
-    EdgesByEndNode ends = childEdgesByEndNode(face);
+    collectNodeIdToEdgeMap();
     absl::flat_hash_set<MeshEdge> taken{edge};
     chain.push_back(edge);
 
@@ -127,7 +114,9 @@ void GeomFacetBodyHelper::getAllConnectedInternalEdges(const MeshFace& face, con
         // From here the chain grows at its other end.
         if (node == own.front())
             std::ranges::reverse(chain.writable());
-        for (const MeshEdge& next : ends[node]) {
+        for (const MeshEdge& next : edgesAt(node)) {
+            if (!face->hasChild(next) || !endsAt(next, node))
+                continue;
             if (next != edge && !next->isInternal()) {
                 attachEdge = next;
             } else if (taken.insert(next).second) {

@@ -261,6 +261,9 @@ void GeomFacetBodyHelper::handChildrenToParts(const MeshFace& face, const NVKIGe
 }
 
 void GeomFacetBodyHelper::renewEdgesAndVertexes() {
+    // Faces that pass through each other may have been divided along the same line.
+    collectAllEdgesUnderFaces();
+    traverseCommonEdge(getEdges());
     collectAllEdgesUnderFaces();
     traverseVertexs();
 

@@ -82,7 +82,9 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::piecesOfNewEdge(NVKSequence<u64> 
     if (endsMeet(chain))
         chain = startedAt(std::move(chain), isJunction);
     const auto endsPiece = [&](u64 before, u64 node, u64 after) {
-        return isJunction(node) || turnsSharply(before, node, after, angle);
+        // Where a further sheet of elements joins the chain, a later split may give it to a face of its own.
+        const bool sheetsChange = m_edgeToElements[{before, node}].size() != m_edgeToElements[{node, after}].size();
+        return isJunction(node) || sheetsChange || turnsSharply(before, node, after, angle);
     };
 
     NVKUInt64SequenceSequence pieces;
