@@ -37,6 +37,18 @@ TEST_F(Driver, ACancelledRunSaysSoAndDoesNotPassForAFinishedOne) {
     EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "too late to stop anything";
 }
 
+TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
+    const MeshHandle bars = addMesh(shapes::barL(2));
+    for (const double position : {0.1, 0.2, 0.3}) {
+        progress.cancelAt(position);
+        EXPECT_THAT(identify(bars), HasCode(183010)) << position;
+        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody()) << position;
+    }
+
+    progress.cancelAt(1.0);
+    EXPECT_OK(identify(bars));
+}
+
 TEST_F(Driver, AFailingProgressBarFailsTheRunButNotTheTopology) {
     host.faults().fail("handleProgress");
 
