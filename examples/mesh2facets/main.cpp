@@ -1,0 +1,116 @@
+// Recovers the faces, edges and vertexes of a mesh, and makes facet bodies of them.
+
+#include "application/application.h"
+#include "examples/mesh2facets/arguments.h"
+#include "examples/mesh2facets/mshreader.h"
+#include "examples/mesh2facets/progressbar.h"
+#include "examples/mesh2facets/report.h"
+#include "examples/mesh2facets/samplepart.h"
+#include "examples/mesh2facets/topologyfile.h"
+#include "host/appfw/messagedisplay.h"
+#include "host/objectmodel/meshbody.h"
+#include "platform/kernel/exception.h"
+#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace kyt::mesh2facets {
+namespace {
+
+using namespace lumo::plugin::geometry;
+
+enum ExitStatus { Done = 0, LibraryFailed = 1, BadInput = 2 };
+
+class Stopwatch {
+public:
+    /// The seconds since the last lap, or since the start.
+    double lap() {
+        const Clock::time_point start = std::exchange(m_start, Clock::now());
+        return std::chrono::duration<double>(m_start - start).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_start = Clock::now();
+};
+
+/// Raises a failure of the library in the words of the host's catalogue.
+void check(const Application& application, const NVKResult_24_8& result) {
+    if (result.isFailure())
+        throw std::runtime_error(application.get<host::MessageDisplay>().describe(result));
+}
+
+void identify(const Application& application, const host::MeshHandle& mesh, const Arguments& arguments) {
+    const ProgressBar bar(application.get<host::OperationProgress>());
+    check(application, GeomFacetBodyHelper::instance().identifyBasicTopology(
+                           mesh.reference, mesh.body, arguments.angle, arguments.vertexAngle,
+                           /*identifyProperties=*/false, /*identifyLoads=*/false, /*identifyMaterial=*/false,
+                           /*updateBySize=*/false, GeomIdentifiedOption::defaultSegmentationOption));
+}
+
+/// Answers how many bodies it made.
+std::size_t createBodies(const Application& application) {
+    lumo::appfw::IURCommandSeq commands;
+    GeomNURBSCreationResult bodies;
+    const GeomCreateFacetBodyResult creation = GeomFacetBodyHelper::instance().createFacetBody(
+        /*analyticalFaces=*/false, /*createNurbs=*/false, /*nurbsAnalyticalFaces=*/false, /*nurbsOption=*/false,
+        /*solidBody=*/true, commands, bodies);
+    check(application, creation.result);
+    return bodies.facetBodyIds.size();
+}
+
+Report convert(const Arguments& arguments) {
+    Stopwatch stopwatch;
+    host::MeshData mesh = arguments.mesh ? msh::read(*arguments.mesh) : samplePart();
+    Report report{.source = arguments.mesh ? arguments.mesh->string() : "the built-in sample, a bearing housing",
+                  .dimension = dimensionOf(mesh.elements.front().shape),
+                  .elements = mesh.elements.size(),
+                  .readSeconds = stopwatch.lap()};
+
+    const Application application;
+    identify(application, host::addMesh(application, std::move(mesh)), arguments);
+    report.identifySeconds = stopwatch.lap();
+
+    report.bodies = createBodies(application);
+    report.createSeconds = stopwatch.lap();
+
+    GeomFacetBodyHelper& helper = GeomFacetBodyHelper::instance();
+    report.regions = helper.getRegions().size();
+    report.faces = helper.getFaces().size();
+    report.edges = helper.getEdges().size();
+    report.vertices = helper.getVertexes().size();
+    if (arguments.out)
+        writeTopology(helper, *arguments.out);
+    return report;
+}
+
+ExitStatus complain(ExitStatus status, std::string reason) {
+    std::ranges::replace(reason, '\n', ' ');
+    std::cerr << "mesh2facets: " << reason << '\n';
+    return status;
+}
+
+ExitStatus run(std::span<const char* const> words) {
+    try {
+        const Arguments arguments = parseArguments(words);
+        (arguments.json ? printJson : printSummary)(std::cout, convert(arguments));
+        return std::cout.flush() ? Done : complain(BadInput, "the standard output can't be written");
+    } catch (const UsageError& error) {
+        return complain(BadInput, error.what() + std::string("; usage: ") + usage);
+    } catch (const msh::FileError& error) {
+        return complain(BadInput, error.what());
+    } catch (const std::exception& error) {
+        return complain(LibraryFailed, error.what());
+    } catch (const NVKException_24& error) {
+        return complain(LibraryFailed, error.what());
+    }
+}
+
+} // namespace
+} // namespace kyt::mesh2facets
+
+int main(int argc, char** argv) {
+    return kyt::mesh2facets::run({argv + std::min(argc, 1), argv + argc});
+}

@@ -1,0 +1,56 @@
+# Runs PROGRAM as a user would: the checks of CASE, in the new folder FOLDER.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER})
+
+# expect(STATUS PATTERN ARGUMENT...): a success prints PATTERN and no error; a failure prints it as one line of error.
+function(expect status pattern)
+    execute_process(COMMAND ${PROGRAM} ${ARGN} WORKING_DIRECTORY ${FOLDER}
+        RESULT_VARIABLE actual OUTPUT_VARIABLE text ERROR_VARIABLE silent)
+    if(NOT status EQUAL 0)
+        set(output "${text}")
+        set(text "${silent}")
+        set(silent "${output}")
+        set(pattern "^mesh2facets: ${pattern}[^\n]*\n$")
+    endif()
+    if(NOT actual STREQUAL status OR NOT text MATCHES "${pattern}" OR NOT silent STREQUAL "")
+        message(FATAL_ERROR "[${ARGN}] should give ${status} and ${pattern}\nbut gave ${actual} and ${text}${silent}")
+    endif()
+    set(text "${text}" PARENT_SCOPE)
+endfunction()
+
+if(CASE STREQUAL "sample")
+    expect(0 "1 region, 19 faces, 24 edges, 0 vertices.*1 facet body")
+    expect(0 "1 region, 1 face, 0 edges" --angle 100)
+    expect(0 "19 faces, 776 edges, 776 vertices" --vertex-angle 1)
+
+elseif(CASE STREQUAL "roundtrip")
+    # The file holds the skin of the solid, and that has the same faces.
+    expect(0 [["dimension": 3, ]] --json --out skin.msh)
+    expect(0 [["dimension": 2, .*"regions": 1, "faces": 19, "edges": 24, "vertices": 0, "bodies": 1]] skin.msh --json)
+    string(JSON seconds GET "${text}" seconds identify)
+
+    file(WRITE ${FOLDER}/corner.msh "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n"
+        "$Nodes\n5\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 1 0 0\n5 2 1 0\n$EndNodes\n"
+        "$Elements\n2\n1 8 0 1 2 4\n2 8 0 2 3 5\n$EndElements\n")
+    expect(0 "2 edges, 3 vertices" corner.msh --out corner.msh)
+    file(READ ${FOLDER}/corner.msh written)
+    if(NOT written MATCHES "\n3 15 2 3 3 3\n4 8 2 1 1 (1 2|2 1) 4\n5 8 2 2 2 (2 3|3 2) 5\n")
+        message(FATAL_ERROR "Each vertex and edge should be an entity of its own:\n${written}")
+    endif()
+
+elseif(CASE STREQUAL "badinput")
+    expect(2 "unknown option --angel; usage" --angel 30)
+    expect(2 "--angle needs a value" --angle)
+    expect(2 "--vertex-angle needs degrees" --vertex-angle nan)
+    expect(2 "more than one mesh" a.msh b.msh)
+    expect(2 "missing.msh: can't be read" missing.msh)
+    expect(2 "missing/out.msh: can't be written" --out missing/out.msh)
+
+    file(WRITE ${FOLDER}/short.msh "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n2\n1 0 0 0\n")
+    expect(2 "short.msh:6: the file ends" short.msh --out never.msh)
+    if(EXISTS ${FOLDER}/never.msh)
+        message(FATAL_ERROR "A run that failed has written its file")
+    endif()
+endif()
