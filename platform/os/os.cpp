@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 
@@ -39,6 +40,10 @@ LocalTime localTime() {
 void writeToDebugger(std::string_view text) {
     if (isBeingDebugged())
         std::cerr << text;
+}
+
+bool isErrorStreamATerminal() {
+    return isatty(STDERR_FILENO) != 0;
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

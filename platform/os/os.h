@@ -21,6 +21,9 @@ LocalTime localTime();
 /// Shows `text` to an attached debugger; nothing happens without one.
 void writeToDebugger(std::string_view text);
 
+/// Whether a person sees the standard error stream as it is written.
+bool isErrorStreamATerminal();
+
 /// `folder`, a separator and `name`.
 std::string joinPath(std::string_view folder, std::string_view name);
 
