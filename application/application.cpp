@@ -1,5 +1,6 @@
 #include "application/application.h"
 
+#include "application/attributetransfer.h"
 #include "application/createdbodies.h"
 #include "application/facetbodymeshsource.h"
 #include "application/geomplugin.h"
@@ -13,6 +14,7 @@ Application::Application() : Application(Options()) {}
 Application::Application(Options options) : MemoryHost(std::move(options)) {
     lumo::plugin::geometry::GeomPlugin::start(services());
     get<host::ModelDisplayService>().connect(makeFacetBodyMeshSource());
+    get<host::ModelDisplayService>().connect(makeAttributeTransfer(*this));
     get<host::GeomCommands>().connect(makeFacetBodySource());
 }
 

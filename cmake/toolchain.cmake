@@ -15,6 +15,9 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Records are filled by designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers)
 
+# When it optimises, g++ 12 takes the unused room of Abseil's inlined vectors for uninitialised reads.
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
+
 # Without contraction the same input gives the same ids on every processor and under every preset.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-fPIC -fno-semantic-interposition -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)

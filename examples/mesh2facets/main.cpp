@@ -2,6 +2,7 @@
 
 #include "application/application.h"
 #include "examples/mesh2facets/arguments.h"
+#include "examples/mesh2facets/attributes.h"
 #include "examples/mesh2facets/mshreader.h"
 #include "examples/mesh2facets/progressbar.h"
 #include "examples/mesh2facets/report.h"
@@ -46,7 +47,7 @@ void identify(const Application& application, const host::MeshHandle& mesh, cons
     const ProgressBar bar(application.get<host::OperationProgress>());
     check(application, GeomFacetBodyHelper::instance().identifyBasicTopology(
                            mesh.reference, mesh.body, arguments.angle, arguments.vertexAngle,
-                           /*identifyProperties=*/false, /*identifyLoads=*/false, /*identifyMaterial=*/false,
+                           /*identifyProperties=*/true, /*identifyLoads=*/true, /*identifyMaterial=*/true,
                            /*updateBySize=*/false, GeomIdentifiedOption::defaultSegmentationOption));
 }
 
@@ -63,14 +64,17 @@ std::size_t createBodies(const Application& application) {
 
 Report convert(const Arguments& arguments) {
     Stopwatch stopwatch;
-    host::MeshData mesh = arguments.mesh ? msh::read(*arguments.mesh) : samplePart();
+    auto [mesh, groups] = arguments.mesh ? msh::read(*arguments.mesh) : msh::Content{samplePart()};
     Report report{.source = arguments.mesh ? arguments.mesh->string() : "the built-in sample, a bearing housing",
                   .dimension = dimensionOf(mesh.elements.front().shape),
                   .elements = mesh.elements.size(),
                   .readSeconds = stopwatch.lap()};
 
     const Application application;
-    identify(application, host::addMesh(application, std::move(mesh)), arguments);
+    const host::MeshHandle part = host::addMesh(application, std::move(mesh));
+    const Attributes attributes = arguments.mesh ? addMaterials(*part.body, groups) : addSampleAttributes(*part.body);
+    groups.clear();
+    identify(application, part, arguments);
     report.identifySeconds = stopwatch.lap();
 
     report.bodies = createBodies(application);
@@ -81,6 +85,7 @@ Report convert(const Arguments& arguments) {
     report.faces = helper.getFaces().size();
     report.edges = helper.getEdges().size();
     report.vertices = helper.getVertexes().size();
+    report.remarks = whereTheyLanded(attributes, application.get<host::GeometryStore>());
     if (arguments.out)
         writeTopology(helper, *arguments.out);
     return report;

@@ -46,7 +46,7 @@ class Parser {
 public:
     Parser(std::string_view text, const std::filesystem::path& file) : m_in(text, file) {}
 
-    host::MeshData parse() {
+    Content parse() {
         readFormat();
         while (m_in.tryNextLine()) {
             const std::string_view section = m_in.rest();
@@ -54,12 +54,14 @@ public:
                 readNodes();
             else if (section == "$Elements")
                 readElements();
+            else if (section == "$Entities" && m_hasBlocks)
+                readEntities();
             else
                 skipSection(section);
         }
         if (m_mesh.elements.empty())
             m_in.fail("the file has no lines, surface elements or solid elements");
-        return std::move(m_mesh);
+        return {std::move(m_mesh), std::move(m_groups)};
     }
 
 private:
@@ -107,6 +109,26 @@ private:
                         "the count is " + std::to_string(stated) + ", but the blocks hold " + std::to_string(found));
     }
 
+    /// Notes the physical group of each curve, surface and volume.
+    void readEntities() {
+        m_in.nextLine("the counts of entities");
+        std::array<u64, 4> counts;
+        for (u64& count : counts)
+            count = m_in.number<u64>("a count");
+        for (int dimension = 0; dimension < std::ssize(counts); ++dimension) {
+            for (u64 entity = 0; entity < counts[dimension]; ++entity) {
+                m_in.nextLine("an entity");
+                const int tag = m_in.number<int>("the tag of an entity");
+                const int boxCoordinates = dimension == 0 ? 3 : 6;
+                for (int skipped = 0; skipped < boxCoordinates; ++skipped)
+                    m_in.word();
+                if (m_in.number<u64>("a count of physical tags") > 0)
+                    m_groupOfEntity[{dimension, tag}] = m_in.number<std::int64_t>("a physical tag");
+            }
+        }
+        m_in.expectLine("$EndEntities");
+    }
+
     struct BlockHead {
         /// For nodes whether they have parameters; for elements their type.
         int kind;
@@ -115,8 +137,9 @@ private:
 
     BlockHead readBlockHead() {
         m_in.nextLine("a block");
-        m_in.number<int>("the dimension of a block");
-        m_in.number<int>("the entity of a block");
+        const auto group = m_groupOfEntity.find(
+            {m_in.number<int>("the dimension of a block"), m_in.number<int>("the entity of a block")});
+        m_group = group != m_groupOfEntity.end() ? group->second : noGroup;
         const BlockHead head{m_in.number<int>("the kind of a block"), m_in.number<u64>("the size of a block")};
         m_in.expectEndOfLine();
         return head;
@@ -177,7 +200,9 @@ private:
         m_in.nextLine("an element");
         const u64 id = ids.read(m_in, "an element id");
         const ElementType* type = typeOf(m_in.number<int>("an element type"));
-        for (auto tags = m_in.number<u64>("a count of tags"); tags > 0; --tags)
+        const auto tagCount = m_in.number<u64>("a count of tags");
+        m_group = tagCount > 0 ? m_in.number<std::int64_t>("a tag") : noGroup;
+        for (u64 tag = 1; tag < tagCount; ++tag)
             m_in.number<std::int64_t>("a tag");
         readNodesOf(id, type);
     }
@@ -217,8 +242,12 @@ private:
         const int dimension = dimensionOf(type.shape);
         if (dimension < m_dimension)
             return;
-        if (dimension > std::exchange(m_dimension, dimension))
+        if (dimension > std::exchange(m_dimension, dimension)) {
             m_mesh = {.nodes = m_mesh.nodes};
+            m_groups.clear();
+        }
+        if (m_group != noGroup)
+            m_groups[m_group].push_back(id);
 
         std::array<u64, ElementType::maxNodes> nodes;
         const std::size_t corners = cornerCountOf(type.shape);
@@ -227,12 +256,19 @@ private:
         m_mesh.addElement(id, type.shape, std::span(nodes).first(inFile.size()));
     }
 
+    static constexpr std::int64_t noGroup = 0;
+
     LineReader m_in;
     bool m_hasBlocks = false;
     bool m_hasElements = false;
     std::optional<IdIndex> m_nodes;
     int m_dimension = 0;
     host::MeshData m_mesh;
+
+    std::map<std::pair<int, int>, std::int64_t> m_groupOfEntity;
+    /// That of the element being read.
+    std::int64_t m_group = noGroup;
+    std::map<std::int64_t, NVKSequence<u64>> m_groups;
 };
 
 std::string contentOf(const std::filesystem::path& file) {
@@ -259,11 +295,11 @@ FileError::FileError(const std::filesystem::path& file, const std::string& reaso
 FileError::FileError(const std::filesystem::path& file, std::size_t line, const std::string& reason)
     : std::runtime_error(file.string() + ':' + std::to_string(line) + ": " + reason) {}
 
-host::MeshData parse(std::string_view text, const std::filesystem::path& file) {
+Content parse(std::string_view text, const std::filesystem::path& file) {
     return Parser(text, file).parse();
 }
 
-host::MeshData read(const std::filesystem::path& file) {
+Content read(const std::filesystem::path& file) {
     return parse(contentOf(file), file);
 }
 

@@ -3,6 +3,7 @@
 #include "host/persistence/meshdata.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,11 +16,17 @@ public:
     FileError(const std::filesystem::path& file, std::size_t line, const std::string& reason);
 };
 
+struct Content {
+    host::MeshData mesh;
+    /// The elements of `mesh` in each physical group, by its tag. An element counts for its first group only.
+    std::map<std::int64_t, NVKSequence<u64>> physicalGroups;
+};
+
 /// The elements of the highest dimension in a text of Gmsh's formats MSH 2.2 and 4.1, with all its nodes. `file` is
 /// for the messages. Whatever the text holds, this answers a sound mesh or raises `FileError`, and needs memory only
 /// in proportion to its length.
-host::MeshData parse(std::string_view text, const std::filesystem::path& file);
+Content parse(std::string_view text, const std::filesystem::path& file);
 
-host::MeshData read(const std::filesystem::path& file);
+Content read(const std::filesystem::path& file);
 
 } // namespace kyt::msh

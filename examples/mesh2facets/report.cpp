@@ -5,13 +5,9 @@
 
 namespace kyt::mesh2facets {
 
-namespace {
-
 std::string counted(std::size_t count, const std::string& one, const std::string& several) {
     return std::to_string(count) + ' ' + (count == 1 ? one : several);
 }
-
-} // namespace
 
 void printSummary(std::ostream& out, const Report& report) {
     const std::string kind = report.dimension == 1 ? "line" : report.dimension == 2 ? "surface" : "solid";
@@ -26,6 +22,8 @@ void printSummary(std::ostream& out, const Report& report) {
         << counted(report.regions, "region", "regions") << ", " << counted(report.faces, "face", "faces") << ", "
         << counted(report.edges, "edge", "edges") << ", " << counted(report.vertices, "vertex", "vertices") << '\n';
     step("created", report.createSeconds) << counted(report.bodies, "facet body", "facet bodies") << '\n';
+    for (const auto& [label, text] : report.remarks)
+        out << "  " << std::left << std::setw(23) << label << text << '\n';
 }
 
 void printJson(std::ostream& out, const Report& report) {

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace kyt::mesh2facets {
 
@@ -18,7 +19,12 @@ struct Report {
     double readSeconds = 0;
     double identifySeconds = 0;
     double createSeconds = 0;
+    /// Further lines for the summary: a label, and what there is to say.
+    std::vector<std::pair<std::string, std::string>> remarks;
 };
+
+/// "1 face", "2 faces".
+std::string counted(std::size_t count, const std::string& one, const std::string& several);
 
 void printSummary(std::ostream& out, const Report& report);
 void printJson(std::ostream& out, const Report& report);

@@ -255,4 +255,8 @@ NVKResult_24_8 Entity::setDisplayColorAndTransparency(const DisplayColor& color,
     return result.isOk() ? setDisplayTransparency(transparency) : result;
 }
 
+NVKResult_24_8 Entity::invokeMethod(const std::string& name, const NVKAny_24_8&, UndoCommand&) {
+    return genericFailure().addParam("The entity has no method " + name);
+}
+
 } // namespace kyt::host

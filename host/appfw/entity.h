@@ -56,6 +56,7 @@ public:
     NVKResult_24_8 hasAttributeBeenSet(const std::string& name, bool& set) const override;
     NVKResult_24_8 getAttribute(const std::string& name, NVKAny_24_8& value) const override;
     NVKResult_24_8 setAttribute(const std::string& name, const NVKAny_24_8& value, UndoCommand& command) override;
+    NVKResult_24_8 invokeMethod(const std::string& name, const NVKAny_24_8& argument, UndoCommand& command) override;
     NVKResult_24_8 setAttributes(const NVKNamedValues& values, UndoCommand& command) override;
 
     NVKResult_24_8 getDisplayColor(DisplayColor& color) const override;

@@ -2,6 +2,7 @@
 
 #include "host/appfw/entityframework.h"
 #include "host/memoryhost.h"
+#include "host/objectmodel/association.h"
 #include "host/objectmodel/model.h"
 #include "host/plugins/entitytypes.h"
 
@@ -166,6 +167,29 @@ TAV::ITAVPart MeshBody::getPart() const {
 
 TAV::ITAVGeometry MeshBody::getGeometry() const {
     return injectedFault(__func__) || !geomBody() ? nullptr : m_geomBody->wholeGeometry();
+}
+
+TAV::ITAVPropertyHolder MeshBody::getPropertyHolder(bool create) {
+    injectedFault(__func__);
+    if (const auto holders = childrenOfKind<PropertyHolder>(); !holders.empty())
+        return holders.front();
+    return create ? model().create<PropertyHolder>(*this) : nullptr;
+}
+
+NVKSequence<u64> MeshBody::getElementIdsByDimension(std::uint8_t dimension) const {
+    NVKSequence<u64> ids;
+    for (const CAEData::ElementStruct& element : m_store.data().elements)
+        if (dimensionOf(element.shape) == dimension)
+            ids.push_back(element.id);
+    return ids;
+}
+
+NVKSequence<u64> MeshBody::getElementNodeIds(u64 elementId) const {
+    const MeshStore::Position position = elementPosition(elementId, CAEData::Numbering::Id);
+    if (position == IdIndex::none)
+        return {};
+    const MeshData& data = m_store.data();
+    return toSequence(data.nodesOf(data.elements[position]));
 }
 
 CAEData::MeshElementData MeshBody::getMeshData() const {

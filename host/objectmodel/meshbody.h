@@ -54,6 +54,9 @@ public:
 
     TAV::ITAVPart getPart() const override;
     TAV::ITAVGeometry getGeometry() const override;
+    NVKSmartPointer<TAV::ITAVPropertyHolderInterface> getPropertyHolder(bool create) override;
+    NVKSequence<u64> getElementIdsByDimension(std::uint8_t dimension) const override;
+    NVKSequence<u64> getElementNodeIds(u64 elementId) const override;
 
     CAEData::MeshElementData getMeshData() const override;
     NVKSequence<CAEData::NodeStruct> getNodeStructs() const override;

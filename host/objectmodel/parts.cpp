@@ -1,6 +1,7 @@
 #include "host/objectmodel/parts.h"
 
 #include "host/kernel/faults.h"
+#include "host/objectmodel/association.h"
 #include "host/objectmodel/meshbody.h"
 #include "host/objectmodel/model.h"
 #include "host/plugins/entitytypes.h"
@@ -143,6 +144,14 @@ NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int3
     body->setEntityInfo(info);
     body->addGeometry(kind, info);
     return body;
+}
+
+TAV::ITAVAssociation Part::createAssociation(const UnicodeString& name) {
+    if (injectedFault(__func__))
+        return nullptr;
+    const auto association = model().create<Association>(*this, TAV::AssociationKind::Elements, name);
+    association->setDeleted(true);
+    return association;
 }
 
 NVKSequence<TAV::ITAVMeshPart> Part::getMeshParts() const {

@@ -88,6 +88,7 @@ public:
     NVKSmartPointer<GeomBody> addGeomBody(const UnicodeString& name, std::int32_t kind,
                                           const CAEData::GeomEntityInfo& info);
 
+    NVKSmartPointer<TAV::ITAVAssociationInterface> createAssociation(const UnicodeString& name) override;
     NVKSequence<TAV::ITAVMeshPart> getMeshParts() const override;
     TAV::ITAVGeomBodySequence getGeomBodies() const override;
     TAV::ITAVInstanceSequence getInstances() const override;

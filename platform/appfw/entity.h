@@ -120,6 +120,10 @@ public:
     virtual NVKResult_24_8 setAttributes(const NVKNamedValues& values,
                                          NVKSmartPointer<IURCommandInterface>& command) = 0;
 
+    /// Calls a method that the entity's kind has by that name; fails for any other name.
+    virtual NVKResult_24_8 invokeMethod(const std::string& name, const NVKAny_24_8& argument,
+                                        NVKSmartPointer<IURCommandInterface>& command) = 0;
+
     // How it is drawn. A set flag tells whether the entity has a value of its own. An entity without a look of its
     // own fails all of these, and leaves the outputs alone.
 

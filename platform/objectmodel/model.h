@@ -11,6 +11,9 @@ using ITAVInstanceSequence = NVKSequence<ITAVInstance>;
 
 class ITAVCoordSystemInterface;
 
+class ITAVAssociationInterface;
+class ITAVPropertyHolderInterface;
+
 class ITAVPartInterface;
 using ITAVPart = NVKSmartPointer<ITAVPartInterface>;
 using ITAVPartSequence = NVKSequence<ITAVPart>;
@@ -61,6 +64,9 @@ public:
 
     /// The geometry that stands for all of the associated geometry body; null without one.
     virtual ITAVGeometry getGeometry() const = 0;
+
+    /// Null if nothing has been put on the body yet, unless it is to `create` one.
+    virtual NVKSmartPointer<ITAVPropertyHolderInterface> getPropertyHolder(bool create) = 0;
 };
 using ITAVMeshBody = NVKSmartPointer<ITAVMeshBodyInterface>;
 
@@ -106,6 +112,9 @@ public:
 
     /// The instances that place it.
     virtual ITAVInstanceSequence getInstances() const = 0;
+
+    /// An empty association, which is no part of the model until it is wrapped. May be null.
+    virtual NVKSmartPointer<ITAVAssociationInterface> createAssociation(const UnicodeString& name) = 0;
 };
 
 /// What has changed about an instance.

@@ -2,9 +2,9 @@
 
 #include <ctime>
 #include <dlfcn.h>
-#include <unistd.h>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 namespace kyt::os {
 namespace {

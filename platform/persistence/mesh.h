@@ -113,6 +113,11 @@ public:
     virtual NVKSequence<NodeStruct> getNodeStructs() const = 0;
     virtual NVKResult_24_8 getNodeLocation(u64 nodeId, NVKDouble3DPoint& location) const = 0;
 
+    virtual NVKSequence<u64> getElementIdsByDimension(std::uint8_t dimension) const = 0;
+
+    /// Corners first; none for an unknown element.
+    virtual NVKSequence<u64> getElementNodeIds(u64 elementId) const = 0;
+
     /// The display index of each element record of `getMeshData`.
     virtual NVKSequence<u64> getElementIndices() const = 0;
 

@@ -89,7 +89,7 @@ std::string errorOf(const std::string& text) {
 
 TEST(MshReader, KeepsTheHighestDimensionOfEitherVersion) {
     for (const std::string& text : {version2, version4, replaced(version4, "\n", " \r\n\r\n")}) {
-        const MeshData mesh = parse(text, "a.msh");
+        const MeshData mesh = parse(text, "a.msh").mesh;
         ASSERT_THAT(mesh.nodes, SizeIs(5));
         EXPECT_EQ(mesh.nodes[2], (CAEData::NodeStruct{~u64{0}, {2, 0.5, -1e-3}}));
         EXPECT_THAT(mesh.elements, ElementsAre(CAEData::ElementStruct{7, ElementShape::Triangle, 3, 0},
@@ -111,7 +111,8 @@ TEST(MshReader, PutsTheMidSideNodesOfSolidsInTheHostsOrder) {
 
     for (const auto& [type, nodes] : solids) {
         const MeshData mesh =
-            parse(head + "$EndNodes\n$Elements\n1\n1 " + std::to_string(type) + " 0 " + nodes + "\n$EndElements", "");
+            parse(head + "$EndNodes\n$Elements\n1\n1 " + std::to_string(type) + " 0 " + nodes + "\n$EndElements", "")
+                .mesh;
         std::size_t next = cornerCountOf(mesh.elements[0].shape);
         for (const auto& [a, b] : shapes::edgesOf(mesh.elements[0].shape))
             EXPECT_EQ(mesh.connectivity[next++], 100 + 10 * std::min(a, b) + std::max(a, b)) << type;
@@ -172,8 +173,8 @@ TEST(MshWriter, ReplacesAFileOnlyByACompleteOneThatReadsBackExactly) {
     const TemporaryFolder folder;
     const auto file = folder.write("out.msh", "old");
     writer.save(file);
-    EXPECT_EQ(read(file).nodes, mesh.nodes);
-    EXPECT_EQ(read(file).connectivity, mesh.connectivity);
+    EXPECT_EQ(read(file).mesh.nodes, mesh.nodes);
+    EXPECT_EQ(read(file).mesh.connectivity, mesh.connectivity);
 
     const auto occupied = folder.write("occupied/file", "").parent_path();
     EXPECT_THAT(errorOf([&] { writer.save(occupied); }), HasSubstr("occupied: can't be written"));

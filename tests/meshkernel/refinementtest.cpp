@@ -61,10 +61,11 @@ TEST_F(Refinement, BySizeDividesFacesWhereTheElementSizeJumps) {
         Counts counts;
     } cases[] = {
         {"plate", stretched(shapes::quadPlate(6, 2), 20), 40, {1, 2, 7, 6}},
-        {"plate with a smooth rim", stretched(shapes::quadPlate(6, 2), 20), 100, {1, 2, 3, 2}},
+        // An element with two sides on the rim makes a corner whatever the angle.
+        {"plate at a wide angle", stretched(shapes::quadPlate(6, 2), 20), 100, {1, 2, 7, 6}},
         {"quadratic block", shapes::quadratic(stretched(shapes::hexBlock(6, 2, 2), 20)), 40, {1, 10, 20, 12}},
         {"island", island, 40, {1, 2, 8, 8}},
-        {"round island", island, 100, {1, 2, 2, 0}},
+        {"round island", island, 100, {1, 2, 5, 4}},
     };
     for (const auto& [name, mesh, vertexAngle, counts] : cases) {
         SCOPED_TRACE(name);
@@ -98,14 +99,15 @@ TEST_F(Refinement, TakesADividingChainThatRunsOnlyThroughKnownNodes) {
 }
 
 TEST_F(Refinement, LeavesTheFacesAloneWhenTheKernelFails) {
-    const MeshHandle plate = addMesh(shapes::quadPlate(2, 2));
+    // Only the kernel finds the corners of the hole.
+    const MeshHandle plate = addMesh(shapes::squareHoledPlate(4, 2));
     host.faults().fail("segment");
     ASSERT_OK(identify(plate));
-    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 5, 4}));
 
     host.faults().raise("segment");
     ASSERT_OK(identify(plate));
-    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 5, 4}));
     EXPECT_TRUE(topologyIsSound());
     EXPECT_THAT(log(), Contains(HasSubstr("\nCatch a wqn exception in splitMeshFacesByWQN:\n")));
 }
@@ -114,7 +116,7 @@ TEST_F(Refinement, DumpsAndRefusesAnAnswerThatDoesNotAddUp) {
     scriptKernel().answer = {{{1, 9}, {{2, 5}}}, {{2}, {}}, {{8}, {}}, {}};
     const MeshHandle plate = addMesh(shapes::quadPlate(2, 1));
     ASSERT_OK(identify(plate));
-    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
     EXPECT_THAT(log(), Not(Contains(HasSubstr("Log WQN"))));
 
     settings().nonDeliverable().set(Setting::logFacetBodyInformation, true);

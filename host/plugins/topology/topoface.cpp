@@ -2,6 +2,7 @@
 #include "host/plugins/topology/faceloops.h"
 #include "host/plugins/topology/linklist.h"
 #include "host/plugins/topology/topoobject.h"
+#include "platform/meshutils/elementedgeservice.h"
 
 namespace kyt::host {
 
@@ -9,7 +10,7 @@ using namespace geometry;
 
 namespace {
 
-class TopoFace final : public NVKExtends<TopoObject, NVKIGeometryMeshFaceInterface> {
+class TopoFace final : public NVKExtends<TopoObject, NVKIGeometryMeshFaceInterface, lumo::jup::IFacetSubMeshInterface> {
 public:
     using NVKExtends::NVKExtends;
 
@@ -102,6 +103,8 @@ public:
         m_surface = data.surface;
         context().removedFromModel.erase(getInstanceID());
     }
+
+    NVKSequence<u64> getFacetIds() const override { return getElementIds(); }
 
 private:
     void dropContents() override {

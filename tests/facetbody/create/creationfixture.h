@@ -19,26 +19,8 @@ struct Wanted {
 class CreationFixture : public FacetBodyTest {
 protected:
     NVKResult_24_8 create(const Wanted& wanted = {}) {
-        const NVKResult_24_8 result =
-            helper.createFacetBody(wanted.analytical, wanted.nurbs, false, false, wanted.solid, commands, made).result;
-        if (result.isOk())
-            associate();
-        return result;
-    }
-
-    /// Runs the command that lays the mesh on the new body, unless it lies there already.
-    void associate() {
-        TAV::ITAVMeshBody meshBody;
-        helper.getSourceOrphanMeshBody(meshBody);
-        if (helper.getAssociatedGeomBodyId(meshBody) == body())
-            return;
-        const appfw::ICmdCommand command = host.get<host::CmdProcessor>().createCommand(
-            appfw::CmdIdentity{"KYT.FEMPlugin", "AssociateFacetBodyAndMeshCommand"});
-        const NVKIService source = host.get<host::GeomCommands>().getAssociateFacetBodyAndMeshService();
-        command->setParameters({{"associateFacetBodyAndMesh", NVKAny_24_8(source)}});
-        bool cancelled = false;
-        bool changed = false;
-        EXPECT_OK(command->execute(commands.emplace_back(), cancelled, changed));
+        return helper.createFacetBody(wanted.analytical, wanted.nurbs, false, false, wanted.solid, commands, made)
+            .result;
     }
 
     int body() const { return made.facetBodyIds.front(); }

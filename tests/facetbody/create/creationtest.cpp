@@ -116,7 +116,7 @@ TEST_F(Creation, HandsOnTheObjectsToGenerateAndEmptiesThoseToRemove) {
 
     ASSERT_OK(create());
 
-    EXPECT_THAT(host.get<host::CmdProcessor>().objectsToGenerate(), testing::Contains(outOfDate));
+    EXPECT_THAT(host.get<host::CmdProcessor>().objectsToGenerate(), ElementsAre(outOfDate, mesh.body));
     EXPECT_FALSE(helper.isToRemoveObjects(obsolete));
 }
 

@@ -26,7 +26,7 @@ protected:
     }
 
     MeshEdge looseEdge(const Nodes& chain, const GeometryMeshAssoAttrDatas& attributes = {}) {
-        const MeshEdge edge = (helper.*Inspector::newEdge)(chain);
+        const MeshEdge edge = (Inspector::helper().*Inspector::newEdge)(chain);
         edge->setAttributes(attributes);
         return edge;
     }
@@ -84,7 +84,7 @@ TEST_F(EdgeSteps, OverlappingEdgesEndUpMeetingOnlyAtTheirEnds) {
     childEdge({17, 12, 11});
     childEdge({11, 12, 17});
 
-    (helper.*Inspector::traverseCommonEdge)(plate->getChildEdges());
+    (Inspector::helper().*Inspector::traverseCommonEdge)(plate->getChildEdges());
 
     std::vector<Nodes> nodeSets;
     for (const MeshEdge& edge : plate->getChildEdges()) {
@@ -102,9 +102,9 @@ TEST_F(EdgeSteps, LoopsAreWalkedFromTheLastObjectAndInnerEdgesThereAndBack) {
     const MeshTopo b = looseEdge({2, 3, 6});
     const MeshTopo c = looseEdge({6, 1});
     const MeshEdge inner = looseEdge({2, 7});
-    const MeshTopo vertex = (helper.*Inspector::newVertex)(13);
+    const MeshTopo vertex = (Inspector::helper().*Inspector::newVertex)(13);
     const auto loopsOf = [&](const NVKIGeometryMeshTopos& topos, bool removeRepeats) {
-        (helper.*Inspector::identifyFaceTopo)(plate, removeRepeats, topos);
+        (Inspector::helper().*Inspector::identifyFaceTopo)(plate, removeRepeats, topos);
         return plate->getLoops();
     };
     using Loops = NVKSequence<NVKIGeometryMeshTopos>;
@@ -127,7 +127,7 @@ TEST_F(EdgeSteps, ConnectedInternalEdgesStartAtTheBorderAndNeverIncludeIt) {
     for (const MeshEdge& start : {far, middle, near}) {
         NVKIGeometryMeshEdges chain;
         MeshEdge attachEdge;
-        (helper.*Inspector::getAllConnectedInternalEdges)(plate, start, chain, attachEdge);
+        (Inspector::helper().*Inspector::getAllConnectedInternalEdges)(plate, start, chain, attachEdge);
         EXPECT_THAT(chain, ElementsAre(near, middle, far));
         EXPECT_EQ(Inspector::getConnectNode(near, attachEdge), 2);
     }
@@ -137,10 +137,10 @@ TEST_F(EdgeSteps, ACrossEdgeSplitsItsFaceAndCutsTheBorderWhereItEnds) {
     plate->setAttributes({link});
     const MeshEdge cut = looseEdge({3, 8, 13, 18, 23});
 
-    (helper.*Inspector::splitFaceWithCrossEdge)({cut});
-    (helper.*Inspector::collectAllEdgesUnderFaces)();
-    (helper.*Inspector::traverseVertexs)();
-    (helper.*Inspector::collectEdgesAndVertexUnderFaces)();
+    (Inspector::helper().*Inspector::splitFaceWithCrossEdge)({cut});
+    (Inspector::helper().*Inspector::collectAllEdgesUnderFaces)();
+    (Inspector::helper().*Inspector::traverseVertexs)();
+    (Inspector::helper().*Inspector::collectEdgesAndVertexUnderFaces)();
 
     EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 6}));
     EXPECT_TRUE(topologyIsSound());
@@ -152,7 +152,7 @@ TEST_F(EdgeSteps, ACrossEdgeSplitsItsFaceAndCutsTheBorderWhereItEnds) {
 TEST_F(EdgeSteps, APendingEdgeMakesOnlyWhatIsMissingAndTiesAllOfItOnce) {
     NVKIGeometryMeshEdges pending{looseEdge({2, 3, 4, 9, 14}, {link})};
 
-    (helper.*Inspector::createNewEdges)(40, pending);
+    (Inspector::helper().*Inspector::createNewEdges)(40, pending);
 
     EXPECT_THAT(pending, IsEmpty());
     EXPECT_EQ(topologyCounts(), (Counts{1, 1, 7, 7}));
@@ -165,7 +165,7 @@ TEST_F(EdgeSteps, APendingEdgeMakesOnlyWhatIsMissingAndTiesAllOfItOnce) {
 TEST_F(EdgeSteps, APendingRingGetsNoVertexAtItsSeam) {
     NVKIGeometryMeshEdges pending{looseEdge({8, 7, 2, 3, 4, 9, 8})};
 
-    (helper.*Inspector::createNewEdges)(180, pending);
+    (Inspector::helper().*Inspector::createNewEdges)(180, pending);
 
     EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 6}));
     EXPECT_TRUE(topologyIsSound());
@@ -174,8 +174,8 @@ TEST_F(EdgeSteps, APendingRingGetsNoVertexAtItsSeam) {
 TEST_F(EdgeSteps, PendingVertexesCutEdgesAndThenCutAPendingEdgeOneAfterTheOther) {
     NVKIGeometryMeshVertexes vertexes;
     for (const u64 node : Nodes{1, 2, 4, 2, 12, 13})
-        vertexes.emplace_back((helper.*Inspector::newVertex)(node))->setAttributes({link});
-    (helper.*Inspector::createNewVertexes)(vertexes);
+        vertexes.emplace_back((Inspector::helper().*Inspector::newVertex)(node))->setAttributes({link});
+    (Inspector::helper().*Inspector::createNewVertexes)(vertexes);
 
     EXPECT_EQ(topologyCounts(), (Counts{1, 1, 6, 8}));
     EXPECT_TRUE(topologyIsSound());
@@ -183,7 +183,7 @@ TEST_F(EdgeSteps, PendingVertexesCutEdgesAndThenCutAPendingEdgeOneAfterTheOther)
     EXPECT_THAT(helper.getVertexByNodeId(2)->getAttributes(), SizeIs(2));
 
     NVKIGeometryMeshEdges edges{looseEdge({7, 12, 13, 14})};
-    (helper.*Inspector::createNewEdges)(180, edges);
+    (Inspector::helper().*Inspector::createNewEdges)(180, edges);
 
     EXPECT_EQ(topologyCounts(), (Counts{1, 1, 9, 10}));
     EXPECT_TRUE(topologyIsSound());

@@ -43,8 +43,8 @@ TEST_F(SharedNodes, BeamsAlongElementEdgesBecomeOneEdgeForEachSetOfMeshes) {
     EXPECT_EQ(sorted(edgeBetween(14, 15)->getNodeIds()), (Ids{14, 15, 16}));
     EXPECT_EQ(helper.convertCurveMeshElementIdsToElementEdges({101, 103}), (GeometryElementEdges{{16, 15}}));
     EXPECT_EQ(helper.convertElementEdgesToCurveMeshElementIds({{14, 15}}), Ids{100});
-    EXPECT_TRUE((helper.*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(14, 15)));
-    EXPECT_FALSE((helper.*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(1, 2)));
+    EXPECT_TRUE((FacetBodyInspector::helper().*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(14, 15)));
+    EXPECT_FALSE((FacetBodyInspector::helper().*FacetBodyInspector::isEdgeOnSharedNodes)(edgeBetween(1, 2)));
 }
 
 TEST_F(SharedNodes, ShellsOnASolidCutWhatTheyCoverOutOfItsFace) {
@@ -76,7 +76,8 @@ TEST_F(SharedNodes, AShellOnAShellDoesNotPassForPartOfIt) {
 TEST_F(SharedNodes, TheRestOfAFaceMayFallApartIfAPatchTouchesItsBorderOrEnclosesSomeOfIt) {
     ASSERT_OK(identify(plate));
     const auto mayFallApart = [&](const Ids& covered) {
-        return (helper.*FacetBodyInspector::needRecalculated)(faceOf(1)->getElementIds(), covered);
+        return (FacetBodyInspector::helper().*FacetBodyInspector::needRecalculated)(faceOf(1)->getElementIds(),
+                                                                                    covered);
     };
     EXPECT_FALSE(mayFallApart({7, 8, 19}));
     EXPECT_TRUE(mayFallApart({7, 8, 3}));
@@ -107,7 +108,9 @@ TEST_F(AttributeLinks, AnAssociationLeadsToItsRestAndToItsFirstHeirOnABody) {
     const TAV::ITAVGeometry there = geometryOfNewBody(2);
     const TAV::ITAVAssociation source = model.create<host::Association>(*part, Elements);
     const auto addHeir = [&](TAV::AssociationKind kind, const TAV::ITAVGeometrySequence& geometries) {
-        const TAV::ITAVAssociation heir = model.create<host::Association>(*part, kind, geometries);
+        const TAV::ITAVAssociation heir = model.create<host::Association>(*part, kind);
+        if (kind == Geometries)
+            heir->setGeometries(geometries);
         helper.setMaterialAssociationMap(source, heir);
         return heir;
     };

@@ -3,10 +3,12 @@
 #include "platform/appfw/undocommand.h"
 #include "platform/meshkernel/meshsegmentation.h"
 #include "platform/objectmodel/association.h"
+#include "platform/objectmodel/loads.h"
 #include "platform/plugins/meshtopology.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/facetbody/create/creationresults.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/boundaryloops.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/attributenames.h"
 #include "plugins/geomplugin/utilities/facetbody/facetbodyrecords.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 #include "plugins/geomplugin/utilities/facetbody/topolist.h"
@@ -23,6 +25,8 @@ struct Display3DElementEdge;
 
 namespace kyt::lumo::plugin::geometry {
 
+class AttributeSource;
+struct AttributeMarks;
 struct GeomFacetBodyResolveData;
 
 /// Recovers the regions, faces, edges and vertexes of one mesh body, carries the mesh's attributes onto them, lets
@@ -113,6 +117,12 @@ public:
     static bool isOppositeDirection(const TAV::ITAVFEMesh& mesh, int edgeId);
 
     // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
+
+    /// The helper's elements that a pressure on `region` would load; 0 for a face of a solid that is no facet.
+    NVKSequence<u64> getRegionAssociatedLocalElementId(const TAV::ITAVApplicationRegion& region) const;
+
+    /// Ties the elements to their meshes anew: to those of the identified body, or of the bodies that were created.
+    void updateIdentifiedElement2MeshInfo(bool fromCreatedBodies);
 
     /// Leaves `nodeId` as it was if the element edge has no mid-side node.
     bool getQuadraticMiddleNode(const GeometryElementEdge& elementEdge, u64& nodeId) const;
@@ -223,6 +233,23 @@ public:
     NVKResult_24_8 mergeFaces(const NVKIGeometryMeshFaces& faces, double angle, NVKIGeometryMeshFaces& merged);
 
     // ---- Attributes that an edit would touch (edit/) ----------------------------------------------------------------
+
+    // Each adds to `names` what the edit would lose, and answers whether it found any. None changes the topology.
+
+    /// Removing a vertex.
+    static bool checVertexAttributte(const MeshVertex& vertex, AttributeNames& names);
+
+    /// Joining the two other edges at `vertex` once `removed` is gone.
+    bool checkVertexParentAttributte(const MeshVertex& vertex, const MeshEdge& removed, AttributeNames& names);
+
+    /// Removing an edge, with those of its vertexes that would no longer be corners.
+    bool checkEdgeAttributte(const MeshEdge& edge, AttributeNames& names, double angle);
+
+    /// Joining the faces around an edge.
+    bool checkEdgeParentAttributte(const MeshEdge& edge, AttributeNames& names) const;
+
+    /// Merging two faces.
+    bool checkFaceAttributte(const MeshFace& a, const MeshFace& b, AttributeNames& names, double angle);
 
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------
 
@@ -385,6 +412,8 @@ private:
 
     /// Enters all objects for `getMeshTopoService`, and sorts the elements of the regions and faces.
     void buildMeshTopoService();
+
+    std::uint8_t meshDimension() const;
 
     /// The persistence framework's side of the mesh that `m_cacheTarget` names, or null.
     CAEData::IContinuousMesh targetMesh() const;
@@ -682,6 +711,60 @@ private:
 
     // ---- Attributes (attributes/) -----------------------------------------------------------------------------------
 
+    /// Node regions with the constraint, point mass or load of each; that may be null.
+    using AppliedToNodes = std::vector<std::pair<TAV::ITAVApplicationRegion, TAV::ITAVObject>>;
+
+    /// Carries the kinds of attributes that `request` asks for. Each of the steps below splits the faces that an
+    /// attribute covers in part, and leaves the edges and vertexes that it needs pending.
+    void identifyAttributes(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request,
+                            PendingTopos& pending);
+    void identifyThickness(const AttributeSource& source);
+    void identifyBehavior(const AttributeSource& source);
+    void identifySpan(const AttributeSource& source, PendingTopos& pending);
+    void identifyMaterial(const AttributeSource& source, PendingTopos& pending);
+    void identifyPressureLoad(const AttributeSource& source);
+    void identifyConstraint(const AttributeSource& source, PendingTopos& pending);
+    void identifyPointMass(const AttributeSource& source, PendingTopos& pending);
+    void identifyEnforceMotion(const AttributeSource& source, PendingTopos& pending);
+    void identifyForceMoment(const AttributeSource& source, PendingTopos& pending);
+    void identifyLoadRemoteRegions(const AttributeSource& source, TAV::LoadType type, PendingTopos& pending);
+    void identifyDirectLoads(const AttributeSource& source, TAV::LoadType type, PendingTopos& pending);
+    void identifyNodeRegionsToFaceEdgeVertex(const AppliedToNodes& applied, PendingTopos& pending);
+    void identifyNodeTie(const AttributeSource& source, PendingTopos& pending);
+
+    /// Divides the solid regions into connected blocks that have the same materials.
+    void splitRegionByMaterial(const CAEData::IMeshBody& meshBody);
+    void splitRegionByAttributes(const AttributeMarks& marks);
+
+    // Putting an attribute down on the mesh. `markElementSet` answers whether the body's elements reach this mesh.
+    void markShellProperty(const TAV::ITAVObject& property, const TAV::ITAVAssociation& association,
+                           AttributeMarks& marks);
+    void markTieSide(const AttributeSource& source, const TAV::ITAVApplicationRegion& region,
+                     const TAV::ITAVDiscreteTieContainer& container, const TAV::TieDefinition& tie,
+                     AttributeMarks& marks);
+    bool markElementSet(const AttributeSource& source, const NVKSequence<u64>& elementIds, u64 key,
+                        AttributeMarks& marks) const;
+    void markNodeSet(const NVKSequence<u64>& nodeIds, u64 key, AttributeMarks& marks) const;
+    bool isEveryElement(const NVKSequence<u64>& elementIds) const;
+    void noteCarried(const TAV::ITAVObject& object) { m_identifiedOption.m_wholeBodyAttributes.push_back(object); }
+
+    // From there to the topology.
+    void applyMarks(AttributeMarks& marks, PendingTopos& pending);
+    void applyMarksToFaces(const AttributeMarks& marks);
+    NVKIGeometryMeshFaces splitFaceByMarks(const MeshFace& face, const AttributeMarks& marks);
+    NVKIGeometryMeshEdges edgesOfMarks(const AttributeMarks& marks);
+
+    /// The span of another mesh's beams, if they are exactly the ones that `edge` runs along.
+    TAV::ITAVBeamSpan findSpanOnEdgeIdentifiedBySharedNode(const MeshEdge& edge);
+
+    /// Has each topology object move its attributes to its geometry, then replaces the associations that this changed.
+    void reassociateAttribution();
+    void updateAssociation();
+
+    /// These run the commands of the modelling and the finite-element plug-ins, and hand out what undoes them.
+    appfw::IURCommand updateBeamSpan(const TAV::ITAVMeshBody& meshBody, bool meshUpdated) const;
+    static void updateFEMAssociation(appfw::IURCommand& command);
+
     static GeometryMeshAssoAttrData initAssoAttr(const TAV::ITAVObject& object, std::uint32_t kind,
                                                  std::int32_t value) {
         return {object, kind, value};
@@ -729,6 +812,11 @@ private:
     void fillElementIndexFEMeshRefMap();
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
+
+    // Steps of the checks of attributes.
+    bool isVertexWillBeRemoved(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed, double angle);
+    bool areFacesAlike(const MeshFace& a, const MeshFace& b) const;
+    bool addSpanName(const MeshEdge& edge, AttributeNames& names);
 
     /// The attributes of `first` that `second` has too.
     static GeometryMeshAssoAttrDatas mergeAssoAttr(const GeometryMeshAssoAttrDatas& first,

@@ -1,20 +1,20 @@
 #include "platform/appfw/entityframework.h"
+#include "platform/plugins/servicecachegeomplugin.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 namespace kyt::lumo::plugin::geometry {
 
 namespace {
 
-CAEData::IContinuousMesh firstContinuousMesh(const TAV::ITAVMeshBody& meshBody, std::uint8_t dimension) {
-    const auto persistent = meshBody ? quietCast<CAEData::IMeshBody>(meshBody->getPersistentObject()) : nullptr;
+NVKSequence<CAEData::IContinuousMesh> continuousMeshesOf(const CAEData::IMeshBody& meshBody, std::uint8_t dimension) {
     CAEData::IMeshSequence meshes;
-    if (!persistent || persistent->getMeshesByDimension(dimension, meshes).isFailure())
-        return nullptr;
+    if (!meshBody || meshBody->getMeshesByDimension(dimension, meshes).isFailure())
+        return {};
+    NVKSequence<CAEData::IContinuousMesh> continuousMeshes;
     for (const CAEData::IMesh& mesh : meshes)
         if (const auto continuous = quietCast<CAEData::IContinuousMesh>(mesh); continuous && mesh->isContinuousMesh())
-            return continuous;
-    return nullptr;
+            continuousMeshes.push_back(continuous);
+    return continuousMeshes;
 }
 
 /// For each id, the position of the last list that holds it.
@@ -32,31 +32,62 @@ FlatMap<std::uint32_t> listOfEachId(const std::vector<NVKSequence<u64>>& lists) 
     return map;
 }
 
-} // namespace
-
-void GeomFacetBodyHelper::fillElementIndexFEMeshRefMap() {
-    m_element2Mesh = {};
-    const auto rootManager = quietCast<appfw::IRootManager>(GeomServiceUtility::getEntityFW());
-    const std::uint8_t dimension = is3DMesh() ? 3 : is1DMesh() ? 1 : 2;
-    const auto continuousMesh = firstContinuousMesh(getMeshBodyByContinueMeshRef(m_cacheTarget), dimension);
-    if (!rootManager || !continuousMesh)
-        return;
-
-    const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
-    std::vector<CAEData::EntityReference> references(meshes.size());
-    std::vector<NVKSequence<u64>> elementIds(meshes.size());
-    std::vector<NVKSequence<u64>> nodeIds(meshes.size());
-    for (std::size_t position = 0; position < meshes.size(); ++position) {
-        const auto mesh = quietCast<CAEData::IFEMesh>(meshes[position]);
-        if (!mesh || mesh->getEntityReference(references[position]).isFailure())
-            continue;
-        if (const appfw::IEntity entity = rootManager->getEntity(references[position])) {
-            references[position] = entity->getEntityReference();
-            elementIds[position] = mesh->getElementIds();
-            nodeIds[position] = mesh->getNodeIds();
+/// Gathers an `Element2Mesh`, one finite-element mesh after the other.
+class MeshList {
+public:
+    /// A mesh whose reference can't be resolved holds nothing, and is listed only to `keepPlaces`.
+    void add(const CAEData::IMeshSequence& meshes, bool keepPlaces) {
+        for (const CAEData::IMesh& candidate : m_rootManager ? meshes : CAEData::IMeshSequence()) {
+            const auto mesh = quietCast<CAEData::IFEMesh>(candidate);
+            CAEData::EntityReference reference;
+            const appfw::IEntity entity =
+                mesh && mesh->getEntityReference(reference).isOk() ? m_rootManager->getEntity(reference) : nullptr;
+            if (!entity && !keepPlaces)
+                continue;
+            m_references.push_back(entity ? entity->getEntityReference() : reference);
+            m_elementIds.push_back(entity ? mesh->getElementIds() : NVKSequence<u64>());
+            m_nodeIds.push_back(entity ? mesh->getNodeIds() : NVKSequence<u64>());
         }
     }
-    m_element2Mesh = {listOfEachId(elementIds), listOfEachId(nodeIds), std::move(references)};
+
+    Element2Mesh indexed() const { return {listOfEachId(m_elementIds), listOfEachId(m_nodeIds), m_references}; }
+
+private:
+    appfw::IRootManager m_rootManager = ServiceCacheGeomPlugin::rootManager_;
+    std::vector<CAEData::EntityReference> m_references;
+    std::vector<NVKSequence<u64>> m_elementIds;
+    std::vector<NVKSequence<u64>> m_nodeIds;
+};
+
+} // namespace
+
+std::uint8_t GeomFacetBodyHelper::meshDimension() const {
+    return is3DMesh() ? 3 : is1DMesh() ? 1 : 2;
+}
+
+void GeomFacetBodyHelper::fillElementIndexFEMeshRefMap() {
+    const TAV::ITAVMeshBody object = getMeshBodyByContinueMeshRef(m_cacheTarget);
+    const auto meshBody = object ? quietCast<CAEData::IMeshBody>(object->getPersistentObject()) : nullptr;
+    MeshList list;
+    if (const auto meshes = continuousMeshesOf(meshBody, meshDimension()); !meshes.empty())
+        list.add(meshes.front()->getMeshes(), true);
+    m_element2Mesh = list.indexed();
+}
+
+void GeomFacetBodyHelper::updateIdentifiedElement2MeshInfo(bool fromCreatedBodies) {
+    if (!fromCreatedBodies) {
+        fillElementIndexFEMeshRefMap();
+        return;
+    }
+    absl::flat_hash_set<CAEData::IMeshBody> seen;
+    MeshList list;
+    for (const TAV::ITAVGeomBody& object : getFacetITAVGeomBodies())
+        if (const auto body = quietCast<CAEData::IGeomBody>(object->getPersistentObject()))
+            for (const CAEData::IMeshBody& meshBody : body->getAssociatedMeshBodies())
+                if (seen.insert(meshBody).second)
+                    for (const CAEData::IContinuousMesh& mesh : continuousMeshesOf(meshBody, meshDimension()))
+                        list.add(mesh->getMeshes(), false);
+    m_element2Mesh = list.indexed();
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -85,7 +85,18 @@ int GeomFacetBodyHelper::checkAndCreateHRLPart(const TAV::ITAVPart& part) {
     return stored.id != 0 && isUsablePart(queryTool, stored.id) ? stored.id : createLayerPart(session, persistent);
 }
 
-void GeomFacetBodyHelper::associateCreatedBodies([[maybe_unused]] appfw::IURCommandSeq& commands) {
+void GeomFacetBodyHelper::associateCreatedBodies(appfw::IURCommandSeq& commands) {
+    const auto keep = [&commands](const appfw::IURCommand& command) {
+        if (command)
+            commands.push_back(command);
+    };
+    reassociateAttribution();
+    keep(updateBeamSpan(m_sourceMeshBody, false));
+    appfw::IURCommand association;
+    updateFEMAssociation(association);
+    keep(association);
+    keep(updateBeamSpan(m_sourceMeshBody, true));
+
     generateObjects(m_objectsToGenerate);
     m_objectsToRemove.clear();
     addNewMeshBodiesToGenerate();

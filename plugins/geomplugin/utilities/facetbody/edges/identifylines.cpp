@@ -16,6 +16,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::I
         return progress.result;
 
     PendingTopos pending;
+    identifyAttributes(meshBody, request, pending);
     if (!advanceProgress(progress, 0.2, MessageId::IdentifyingFaces) || !advanceProgress(progress, 0.3))
         return progress.result;
 

@@ -61,9 +61,11 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBo
 }
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyRegions(const CAEData::IMeshBody& meshBody,
-                                                    [[maybe_unused]] const GeomIdentifiedOption& request) {
+                                                    const GeomIdentifiedOption& request) {
     collectBasicMeshData(meshBody);
     groupRegionsBySubMesh();
+    if (request.m_bIdentifyMaterial)
+        splitRegionByMaterial(meshBody);
     return is3DMesh() ? collect3DRegionShellData(meshBody) : success();
 }
 
@@ -75,6 +77,7 @@ bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, 
     if (is3DMesh())
         identifySharedFaces();
     identifySharedNodes(meshBody, pending.edges);
+    identifyAttributes(meshBody, request, pending);
     mapElementsToFaces();
 
     if (!advanceProgress(progress, 0.2, MessageId::IdentifyingFaces) ||

@@ -1,6 +1,7 @@
 #include "platform/appfw/entityframework.h"
 #include "platform/appfw/units.h"
 #include "platform/kernel/typeregistry.h"
+#include "platform/plugins/servicecachegeomplugin.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -43,7 +44,7 @@ bool GeomFacetBodyHelper::equalWithIdentified(const CreateFacetBodyOption& optio
 }
 
 TAV::ITAVContinuousMesh GeomFacetBodyHelper::getContinuousMeshByRef(const CAEData::EntityReference& meshRef) {
-    const auto types = quietCast<appfw::ITypeBuffer>(GeomServiceUtility::getEntityFW());
+    const auto types = quietCast<appfw::ITypeBuffer>(ServiceCacheGeomPlugin::rootManager_);
     const auto provider =
         types ? quietCast<appfw::IInterfaceProvider>(types->getEntityManager(meshRef.typeId)) : nullptr;
     std::string interfaceName;
@@ -84,8 +85,8 @@ CAEData::IPart GeomFacetBodyHelper::getPartByMeshBody(const CAEData::IMeshBody& 
 bool GeomFacetBodyHelper::hasAttributesOnGeometry(const CAEData::EntityReference& meshRef) {
     const TAV::ITAVMeshBody meshBody = getMeshBodyByContinueMeshRef(meshRef);
     const TAV::ITAVGeometry geometry = meshBody ? meshBody->getGeometry() : nullptr;
-    return geometry && (!geometry->getRelatedObjects(u"Regions::ApplicationRegion").empty() ||
-                        !geometry->getRelatedObjects(u"Association::Association").empty());
+    return geometry && (!geometry->getRelatedObjects(TAV::applicationRegionTypeName).empty() ||
+                        !geometry->getRelatedObjects(TAV::associationTypeName).empty());
 }
 
 bool GeomFacetBodyHelper::isTheIdentifiedMeshBody(const CAEData::EntityReference& meshRef) const {

@@ -1,0 +1,59 @@
+#include "host/objectmodel/association.h"
+#include "host/objectmodel/loads.h"
+#include "tests/support/facetbodytest.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using enum AttributeNames::Kind;
+using Ids = NVKSequence<u64>;
+
+class EditChecks : public FacetBodyTest {
+protected:
+    /// Two squares of two thicknesses and one material; the nodes 1-2-3 lie below 4-5-6.
+    EditChecks() {
+        addThickness(*plate.body, u"thin", Ids{1});
+        addThickness(*plate.body, u"thick", Ids{2});
+        addMaterial(*plate.body, u"steel");
+    }
+
+    void identifyAll() { ASSERT_OK(identify(plate, {.properties = true, .loads = true, .material = true})); }
+
+    MeshHandle plate = addMesh(shapes::quadPlate(2, 1));
+    AttributeNames names;
+};
+
+TEST_F(EditChecks, MergingFacesLosesWhatTheyDoNotShare) {
+    identifyAll();
+
+    EXPECT_FALSE(helper.checkEdgeParentAttributte(edgeBetween(1, 2), names));
+    EXPECT_FALSE(helper.checkFaceAttributte(faceOf(1), nullptr, names, 30));
+    EXPECT_FALSE(names.holdsAny());
+
+    EXPECT_TRUE(helper.checkFaceAttributte(faceOf(1), faceOf(2), names, 30));
+    EXPECT_THAT(names[ShellSections], ElementsAre(u"thick", u"thin"));
+    EXPECT_THAT(names[Materials], IsEmpty());
+}
+
+TEST_F(EditChecks, RemovingAnEdgeAlsoLosesWhatGoesWithItsVertexes) {
+    addLoad(nodeRegion(*plate.body, {2}), u"push", TAV::LoadType::ForceMoment);
+    addLoad(nodeRegion(*plate.body, {1}), u"elsewhere", TAV::LoadType::EnforcedMotion);
+    addConstraint(nodeRegion(*plate.body, {4, 5}), u"held");
+    MeshData beam;
+    beam.addElement(100, CAEData::ElementShape::Line, {2, 5});
+    addSpan(*plate.body->addMesh(beam).mesh->feMeshes()[0], u"rib");
+    identifyAll();
+
+    EXPECT_TRUE(helper.checkEdgeAttributte(edgeBetween(2, 5), names, 30));
+    EXPECT_THAT(names[ForcesAndMoments], ElementsAre(u"push"));
+    EXPECT_THAT(names[Constraints], ElementsAre(u"held"));
+    EXPECT_THAT(names[Materials], ElementsAre(u"rib"));
+    EXPECT_THAT(names[SpansOnSharedNodes], ElementsAre(u"rib"));
+    EXPECT_THAT(names[EnforcedMotions], IsEmpty());
+
+    EXPECT_TRUE(helper.checVertexAttributte(helper.getVertexByNodeId(1), names));
+    EXPECT_THAT(names[EnforcedMotions], ElementsAre(u"elsewhere"));
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry
