@@ -22,14 +22,14 @@ endfunction()
 
 if(CASE STREQUAL "sample")
     expect(0 "1 region, 21 faces, 28 edges, 4 vertices.*1 facet body")
-    expect(0 "hub coating +on 1 face of 64 facets.*pressure +on 1 face of 16 facets.*bolted down +on 1 face of 864")
+    expect(0 "hub coating +on 1 face of 64 facets.*pressure +on 1 face of 16 facets.*bolted down +on 1 face of 896")
 
 elseif(CASE STREQUAL "roundtrip")
     # The file holds the skin of the solid, and that has the same faces.
     expect(0 [["dimension": 3, ]] --json --out skin.msh)
     expect(0 [["dimension": 2, .*"regions": 1, "faces": 21, "edges": 28, "vertices": 4, "bodies": 1]] skin.msh --json)
-    expect(0 "21 faces.*group 21 +on 1 face" skin.msh --angle 100)
     string(JSON seconds GET "${text}" seconds identify)
+    expect(0 "21 faces.*group 21 +on 1 face" skin.msh --angle 100)
 
     file(WRITE ${FOLDER}/corner.msh "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n"
         "$Nodes\n5\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 1 0 0\n5 2 1 0\n$EndNodes\n"

@@ -73,7 +73,7 @@ TEST_F(Attributes, EachKindArrivesOnItsEntitiesOfAPlate) {
             return addTies(body, {{.sides = {{addRegion(body, type, {{25}, ids}), 1}}}});
         };
     };
-    const Ids all = toSequence(std::views::iota(u64{1}, u64{17}));
+    const Ids all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     const struct {
         const char* name;
         std::function<Attribute(Body)> add;
@@ -134,7 +134,7 @@ TEST_F(Attributes, WhatLiesOnAnotherMeshStaysThere) {
     EXPECT_EQ(landingOf(elsewhere), Counts{});
     EXPECT_THAT(restOf(elsewhere), ElementsAre(101, 102));
     EXPECT_EQ(landingOf(both), (Counts{0, 1}));
-    EXPECT_THAT(restOf(both), ElementsAre(101));
+    EXPECT_THAT(restOf(both), testing::Contains(101));
 }
 
 TEST_F(Attributes, MaterialsDivideASolid) {

@@ -57,6 +57,9 @@ public:
     NVKResult_24_8 getAttribute(const std::string& name, NVKAny_24_8& value) const override;
     NVKResult_24_8 setAttribute(const std::string& name, const NVKAny_24_8& value, URCommand& command) override;
     NVKResult_24_8 setAttributes(const NVKNamedValues& values, URCommand& command) override;
+    NVKResult_24_8 invokeMethod(const std::string&, const NVKAny_24_8&, URCommand&) override {
+        return genericFailure();
+    }
 
     NVKResult_24_8 getDisplayColor(DisplayColor&) const override { return genericFailure(); }
     NVKResult_24_8 setDisplayColor(const DisplayColor&) override { return genericFailure(); }
