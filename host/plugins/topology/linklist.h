@@ -37,6 +37,12 @@ public:
         return true;
     }
 
+    void clear() {
+        m_entries.clear();
+        m_positions.reset();
+        m_gapCount = 0;
+    }
+
     template <class Visit>
     void forEach(Visit visit) const {
         for (const Entry& entry : m_entries)
@@ -104,8 +110,13 @@ public:
             m_asSequence.clear();
     }
 
+    void clear() {
+        m_links.clear();
+        m_asSequence.clear();
+    }
+
     void assign(const NVKSequence<Handle>& children) {
-        *this = {};
+        clear();
         for (const Handle& child : children)
             add(child);
     }
@@ -130,9 +141,10 @@ class WeakLinks {
 public:
     void add(const Handle& other) { m_links.add(other.instanceId(), other.get()); }
     void remove(const Handle& other) { m_links.remove(other.instanceId()); }
+    void clear() { m_links.clear(); }
 
     void assign(const NVKSequence<Handle>& others) {
-        m_links = {};
+        clear();
         for (const Handle& other : others)
             add(other);
     }

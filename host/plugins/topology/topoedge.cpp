@@ -118,8 +118,8 @@ private:
 
     void dropContents() override {
         setNodeIds({});
-        m_faces = {};
-        m_vertexes = {};
+        m_faces.clear();
+        m_vertexes.clear();
     }
 
     NVKSequence<u64> m_nodeIds;

@@ -109,8 +109,8 @@ public:
 private:
     void dropContents() override {
         setElementIds({});
-        m_regions = {};
-        m_neighbours = {};
+        m_regions.clear();
+        m_neighbours.clear();
         m_loops.clear();
         m_surface = {};
     }

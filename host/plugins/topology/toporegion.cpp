@@ -48,7 +48,7 @@ private:
     void dropContents() override {
         m_elementIds.clear();
         m_shellElementIds.clear();
-        m_faces = {};
+        m_faces.clear();
     }
 
     NVKSequence<u64> m_elementIds;

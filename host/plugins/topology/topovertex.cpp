@@ -37,7 +37,7 @@ public:
 private:
     void dropContents() override {
         m_nodeIds.clear();
-        m_parents = {};
+        m_parents.clear();
     }
 
     /// The one node, once it is set.
