@@ -1,6 +1,7 @@
 #include "host/geometrylayer/bodybuilder.h"
 
 #include "host/geometrylayer/facets.h"
+#include "platform/kernel/idmap.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -40,7 +41,7 @@ u64 borderChecksum(const Facets& facets, const NVKSequence<u64>& elements) {
 }
 
 bool allRegionsClose(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology) {
-    absl::flat_hash_map<std::int32_t, u64> borders;
+    IdMap<std::int32_t, u64> borders;
     for (const hrl::HRLFacetFace& face : topology.faces)
         borders[face.id] = borderChecksum(facets, face.elementIds);
 
@@ -167,7 +168,7 @@ private:
 
     GeometryStore& m_store;
     const hrl::HRLIFacetMeshTopology& m_topology;
-    absl::flat_hash_map<std::int32_t, std::int32_t> m_entityOf;
+    IdMap<std::int32_t, std::int32_t> m_entityOf;
     BuiltBody m_body;
 };
 

@@ -1,8 +1,7 @@
 #include "host/geometrylayer/recordcheck.h"
 
 #include "host/geometrylayer/facets.h"
-
-#include <absl/container/flat_hash_map.h>
+#include "platform/kernel/idmap.h"
 
 namespace kyt::host {
 
@@ -205,7 +204,7 @@ private:
 
     const Facets& m_facets;
     const HRLIFacetMeshTopology& m_topology;
-    absl::flat_hash_map<std::int32_t, Place> m_places;
+    IdMap<std::int32_t, Place> m_places;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "host/meshkernel/anglelimit.h"
 #include "platform/kernel/idindex.h"
+#include "platform/kernel/largepages.h"
 
 #include <array>
 #include <vector>
@@ -94,10 +95,10 @@ private:
 
     IdIndex m_nodes;
     NVKSequence<NVKDouble3DPoint> m_points;
-    std::vector<Facet> m_facets;
+    LargeVector<Facet> m_facets;
 
     /// Until `link`: the sides whose lower node is the same form a list, which starts here and runs through `twins`.
-    std::vector<Index> m_lastSideAtNode;
+    LargeVector<Index> m_lastSideAtNode;
     std::vector<Index> m_facetsWithoutArea;
 };
 

@@ -16,8 +16,10 @@ template <class Index, class Key>
 void moveEntry(Index& index, GeomProxy& proxy, const Key& former, const Key& present) {
     if (former == present)
         return;
-    if (former != Key())
-        std::erase(index[former], &proxy);
+    if (former != Key()) {
+        auto& proxies = index[former];
+        proxies.erase(std::remove(proxies.begin(), proxies.end(), &proxy), proxies.end());
+    }
     if (present != Key())
         index[present].push_back(&proxy);
 }

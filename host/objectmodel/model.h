@@ -2,8 +2,10 @@
 
 #include "host/objectmodel/parts.h"
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/inlined_vector.h>
+
 #include <functional>
-#include <unordered_map>
 
 namespace kyt::host {
 
@@ -81,7 +83,7 @@ private:
     friend class GeomProxy;
 
     template <class Key>
-    using ProxyIndex = std::unordered_map<Key, std::vector<GeomProxy*>>;
+    using ProxyIndex = absl::flat_hash_map<Key, absl::InlinedVector<GeomProxy*, 1>>;
 
     ~Model() override;
 

@@ -1,5 +1,6 @@
 #include "host/persistence/outerfaces.h"
 
+#include "platform/kernel/largepages.h"
 #include "platform/persistence/pfwhelper.h"
 
 #include <bit>
@@ -33,9 +34,9 @@ struct KeyedFace {
     bool operator<(const KeyedFace& other) const { return low != other.low ? low < other.low : high < other.high; }
 };
 
-std::vector<Solid> solidsAmong(const MeshStore& store, const NVKSequence<u64>& elementIds) {
+LargeVector<Solid> solidsAmong(const MeshStore& store, const NVKSequence<u64>& elementIds) {
     const CAEData::PFWHelper& helper = CAEData::getPFWHelper();
-    std::vector<Solid> solids;
+    LargeVector<Solid> solids;
     solids.reserve(elementIds.size());
     std::vector<bool> seen(store.elementIndex().size());
     for (const u64 id : elementIds) {
@@ -75,7 +76,7 @@ KeyedFace keyed(std::array<Position, 4> corners, FaceCode code) {
 }
 
 /// Faces that coincide have the same smallest corner, so they land in the same bucket, along with only a few others.
-FlatRows<FaceCode> bucketedBySmallestCorner(const MeshStore& store, const std::vector<Solid>& solids) {
+FlatRows<FaceCode> bucketedBySmallestCorner(const MeshStore& store, const LargeVector<Solid>& solids) {
     const Position* nodes = store.nodePositions().data();
     const std::size_t bucketCount = std::bit_ceil(std::min(store.nodePositionCount(), 4 * solids.size()));
     return FlatRows<FaceCode>::bucketed(bucketCount, [&](auto put) {
@@ -102,7 +103,7 @@ void appendUnmatched(std::span<KeyedFace> faces, std::vector<FaceCode>& codes) {
 } // namespace
 
 std::vector<OuterFace> outerFaces(const MeshStore& store, const NVKSequence<u64>& elementIds) {
-    const std::vector<Solid> solids = solidsAmong(store, elementIds);
+    const LargeVector<Solid> solids = solidsAmong(store, elementIds);
     const FlatRows<FaceCode> buckets = bucketedBySmallestCorner(store, solids);
     const Position* nodes = store.nodePositions().data();
 

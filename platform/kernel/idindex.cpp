@@ -1,6 +1,9 @@
 #include "platform/kernel/idindex.h"
 
-#include <absl/container/flat_hash_map.h>
+#include "platform/kernel/flattable.h"
+#include "platform/kernel/largepages.h"
+
+#include <absl/hash/hash.h>
 
 #include <bit>
 #include <vector>
@@ -13,6 +16,9 @@ constexpr u64 widestDenseSpread = 6;
 
 /// Up to this many possible ids for each real one, a bitmap sorts faster than comparisons do.
 constexpr u64 widestBitmapSpread = 256;
+
+/// From this many ids on, dealing them into buckets saves more than it costs.
+constexpr std::size_t fewestForBuckets = 256;
 
 bool isStrictlyAscending(const NVKSequence<u64>& ids) {
     return std::ranges::adjacent_find(ids, std::greater_equal()) == ids.end();
@@ -36,9 +42,46 @@ NVKSequence<u64> sortedThroughBitmap(const NVKSequence<u64>& ids, u64 lowest, u6
     return result;
 }
 
+/// Deals the ids into buckets by their leading bits first, so that each sort is short and stays in the cache.
+NVKSequence<u64> sortedThroughBuckets(const NVKSequence<u64>& ids, u64 lowest, u64 highest) {
+    constexpr u64 idsPerBucket = 8;
+    constexpr u64 mostBuckets = 1 << 16;
+    const auto shift = std::bit_width((highest - lowest) / std::min(ids.size() / idsPerBucket, mostBuckets));
+    auto buckets = FlatRows<u64>::bucketed(((highest - lowest) >> shift) + 1, [&](auto put) {
+        for (const u64 id : ids)
+            put((id - lowest) >> shift, id);
+    });
+    for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket)
+        std::ranges::sort(buckets.writableRow(bucket));
+    return buckets.values();
+}
+
 } // namespace
 
-struct IdIndex::Hashed : absl::flat_hash_map<u64, Position> {};
+/// Open addressing with each id beside its position, so that a look-up misses the cache only once.
+struct IdIndex::Hashed {
+    struct Slot {
+        u64 id = 0;
+        Position position = none;
+    };
+
+    explicit Hashed(std::span<const u64> ids) : slots(std::bit_ceil(ids.size() + ids.size() / 2 + 1)) {
+        for (Position position = 0; position < ids.size(); ++position)
+            if (Slot& slot = slots[placeOf(ids[position])]; slot.position == none)
+                slot = {ids[position], position};
+    }
+
+    /// The slot that holds `id`, or else the free one that would.
+    std::size_t placeOf(u64 id) const noexcept {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t place = absl::Hash<u64>()(id) & mask;
+        while (slots[place].position != none && slots[place].id != id)
+            place = (place + 1) & mask;
+        return place;
+    }
+
+    LargeVector<Slot> slots;
+};
 
 IdIndex::IdIndex(NVKSequence<u64> ids) : m_ids(std::move(ids)) {
     if (m_ids.empty())
@@ -59,27 +102,26 @@ IdIndex::IdIndex(NVKSequence<u64> ids) : m_ids(std::move(ids)) {
         for (auto position = static_cast<Position>(all.size()); position-- > 0;)
             positions[all[position] - lowest] = position;
     } else {
-        auto hashed = std::make_shared<Hashed>();
-        hashed->reserve(all.size());
-        for (Position position = 0; position < all.size(); ++position)
-            hashed->try_emplace(all[position], position);
-        m_hashed = std::move(hashed);
+        m_hashed = std::make_shared<Hashed>(all);
     }
 }
 
 IdIndex::Position IdIndex::findHashed(u64 id) const noexcept {
-    const auto found = m_hashed->find(id);
-    return found != m_hashed->end() ? found->second : none;
+    return m_hashed->slots[m_hashed->placeOf(id)].position;
 }
 
 NVKSequence<u64> sortedUnique(NVKSequence<u64> ids) {
     if (isStrictlyAscending(ids))
         return ids;
-    if (const auto [lowest, highest] = std::ranges::minmax(ids); (highest - lowest) / widestBitmapSpread <= ids.size())
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    if ((highest - lowest) / widestBitmapSpread <= ids.size())
         return sortedThroughBitmap(ids, lowest, highest);
 
+    if (ids.size() >= fewestForBuckets)
+        ids = sortedThroughBuckets(ids, lowest, highest);
+    else
+        std::ranges::sort(ids.writable());
     const std::span all = ids.writable();
-    std::ranges::sort(all);
     return {all.begin(), std::unique(all.begin(), all.end())};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/kernel/sequence.h"
 
+#include "platform/kernel/largepages.h"
+
 #include <new>
 #include <stdexcept>
 
@@ -8,7 +10,10 @@ namespace NVK::Sequence {
 Block* allocSeqData_24_8(std::size_t capacity, std::size_t elementSize) {
     if (capacity > (std::numeric_limits<std::size_t>::max() - sizeof(Block)) / elementSize)
         throwTooLong();
-    return new (::operator new(sizeof(Block) + capacity * elementSize)) Block{.capacity = capacity};
+    const std::size_t bytes = sizeof(Block) + capacity * elementSize;
+    void* memory = ::operator new(bytes);
+    preferLargePages(memory, bytes);
+    return new (memory) Block{.capacity = capacity};
 }
 
 void freeSeqData_24_8(Block* block) noexcept {

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <iostream>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace kyt::os {
@@ -44,6 +45,10 @@ void writeToDebugger(std::string_view text) {
 
 bool isErrorStreamATerminal() {
     return isatty(STDERR_FILENO) != 0;
+}
+
+void adviseLargePages(void* start, std::size_t bytes) noexcept {
+    madvise(start, bytes, MADV_HUGEPAGE);
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

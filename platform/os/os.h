@@ -24,6 +24,11 @@ void writeToDebugger(std::string_view text);
 /// Whether a person sees the standard error stream as it is written.
 bool isErrorStreamATerminal();
 
+inline constexpr std::size_t largePageSize = std::size_t{2} << 20;
+
+/// Advises the system to back this memory with large pages. Its start and size are multiples of `largePageSize`.
+void adviseLargePages(void* start, std::size_t bytes) noexcept;
+
 /// `folder`, a separator and `name`.
 std::string joinPath(std::string_view folder, std::string_view name);
 

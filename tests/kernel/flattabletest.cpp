@@ -8,8 +8,12 @@ using Ids = NVKSequence<u64>;
 constexpr u64 highestId = std::numeric_limits<u64>::max();
 
 TEST(IdIndex, FindsAndSortsConsecutiveDenseAndSparseIds) {
+    Ids manySparse{highestId, 0};
+    for (u64 step = 0; step < 1000; ++step)
+        manySparse.append({step % 700 * 0x9E3779B97F4A7C15, step % 9});
+
     const Ids cases[] = {
-        {}, {4, 5, 6}, {9, 4, 6, 4}, {4, 6, 6}, {highestId, 1, 1000000, 1}, {highestId, highestId - 2}};
+        {}, {4, 5, 6}, {9, 4, 6, 4}, {4, 6, 6}, {highestId, 1, 1000000, 1}, {highestId, highestId - 2}, manySparse};
     for (const Ids& ids : cases) {
         const IdIndex index(ids);
         for (const u64 id : Ids{0, 1, 3, 4, 5, 6, 7, 9, 10, 1000000, highestId - 1, highestId}) {

@@ -1,5 +1,7 @@
 #include "host/plugins/topology/faceloops.h"
 
+#include <ranges>
+
 namespace kyt::host {
 
 using namespace geometry;
@@ -10,8 +12,10 @@ template <class Handle>
 NVKSequence<Handle> thoseOfKind(const NVKIGeometryMeshTopos& members) {
     NVKSequence<Handle> found;
     for (const MeshTopo& member : members)
-        if (auto ofKind = quietCast<Handle>(member))
+        if (auto ofKind = quietCast<Handle>(member)) {
+            found.reserve(members.size());
             found.push_back(std::move(ofKind));
+        }
     return found;
 }
 
@@ -31,15 +35,17 @@ void FaceLoops::append(const NVKIGeometryMeshTopos& members) {
 }
 
 void FaceLoops::replace(const MeshTopo& member, const NVKIGeometryMeshTopos& replacements) {
-    const auto entry = m_placesOf.extract(member.instanceId());
-    if (!entry)
+    const PlacesOfMember places = placesOf(member.instanceId());
+    if (places.empty())
         return;
-    const Places::iterator first = entry.mapped().front();
+    const std::uint32_t loop = places.front()->loop;
+    auto next = m_places.cend();
+    m_placesOf.erase(member.instanceId());
+    for (const Places::const_iterator place : places | std::views::reverse)
+        next = m_places.erase(place);
     for (const MeshTopo& replacement : replacements)
         if (replacement && !contains(replacement))
-            insert(first, replacement, first->loop);
-    for (const Places::iterator place : entry.mapped())
-        m_places.erase(place);
+            insert(next, replacement, loop);
     m_views = {};
 }
 
@@ -49,18 +55,35 @@ void FaceLoops::clear() {
     m_views = {};
 }
 
-void FaceLoops::insert(Places::iterator before, const MeshTopo& member, std::size_t loop) {
-    auto& places = m_placesOf[member.instanceId()];
-    places.push_back(m_places.insert(before, {member, loop, !places.empty()}));
+FaceLoops::PlacesOfMember FaceLoops::placesOf(std::int64_t instanceId) const {
+    PlacesOfMember places;
+    if (m_placesOf.empty()) {
+        for (auto place = m_places.begin(); place != m_places.end(); ++place)
+            if (place->instanceId == instanceId)
+                places.push_back(place);
+    } else if (const auto entry = m_placesOf.find(instanceId); entry != m_placesOf.end()) {
+        places = entry->second;
+    }
+    return places;
+}
+
+void FaceLoops::insert(Places::const_iterator before, const MeshTopo& member, std::uint32_t loop) {
+    const std::int64_t instanceId = member.instanceId();
+    const auto added = m_places.insert(before, {member, instanceId, loop, !placesOf(instanceId).empty()});
+    if (!m_placesOf.empty())
+        m_placesOf[instanceId].push_back(added);
+    else if (m_places.size() > longestScan)
+        for (auto place = m_places.begin(); place != m_places.end(); ++place)
+            m_placesOf[place->instanceId].push_back(place);
 }
 
 const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
     if (!m_views.loops) {
         NVKSequence<NVKIGeometryMeshTopos> loops;
         for (auto place = m_places.begin(); place != m_places.end();) {
-            NVKIGeometryMeshTopos& members = loops.emplace_back();
-            for (const std::size_t loop = place->loop; place != m_places.end() && place->loop == loop; ++place)
-                members.push_back(place->member);
+            const auto end = std::find_if(place, m_places.end(), [&](const Place& p) { return p.loop != place->loop; });
+            loops.push_back(toSequence(std::ranges::subrange(place, end) | std::views::transform(&Place::member)));
+            place = end;
         }
         m_views.loops = std::move(loops);
     }
@@ -70,7 +93,7 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
 const NVKIGeometryMeshTopos& FaceLoops::members() const {
     if (!m_views.members) {
         NVKIGeometryMeshTopos members;
-        members.reserve(m_placesOf.size());
+        members.reserve(m_places.size());
         for (const Place& place : m_places)
             if (!place.isRepeat)
                 members.push_back(place.member);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/plugins/topology/topocontext.h"
+#include "platform/kernel/idmap.h"
 
-#include <absl/container/flat_hash_map.h>
 #include <absl/container/inlined_vector.h>
 
 #include <list>
@@ -21,7 +21,7 @@ public:
     void replace(const geometry::MeshTopo& member, const geometry::NVKIGeometryMeshTopos& replacements);
     void clear();
 
-    bool contains(const geometry::MeshTopo& member) const { return m_placesOf.contains(member.instanceId()); }
+    bool contains(const geometry::MeshTopo& member) const { return !placesOf(member.instanceId()).empty(); }
     const NVKSequence<geometry::NVKIGeometryMeshTopos>& loops() const;
     const geometry::NVKIGeometryMeshTopos& members() const;
     const geometry::NVKIGeometryMeshEdges& edges() const;
@@ -31,10 +31,15 @@ private:
     /// The loops follow each other in one list, so a loop ends with its last member.
     struct Place {
         geometry::MeshTopo member;
-        std::size_t loop = 0;
+        std::int64_t instanceId = 0;
+        std::uint32_t loop = 0;
         bool isRepeat = false;
     };
     using Places = std::list<Place>;
+    using PlacesOfMember = absl::InlinedVector<Places::const_iterator, 2>;
+
+    /// Most faces have no more members than this, and do without the index.
+    static constexpr std::size_t longestScan = 16;
 
     struct Views {
         std::optional<NVKSequence<geometry::NVKIGeometryMeshTopos>> loops;
@@ -43,12 +48,14 @@ private:
         std::optional<geometry::NVKIGeometryMeshVertexes> vertexes;
     };
 
-    void insert(Places::iterator before, const geometry::MeshTopo& member, std::size_t loop);
+    /// In the order of the list.
+    PlacesOfMember placesOf(std::int64_t instanceId) const;
+    void insert(Places::const_iterator before, const geometry::MeshTopo& member, std::uint32_t loop);
 
     Places m_places;
-    /// By instance id, in the order of the list.
-    absl::flat_hash_map<std::int64_t, absl::InlinedVector<Places::iterator, 2>> m_placesOf;
-    std::size_t m_lastLoop = 0;
+    /// By instance id. It is either empty or complete.
+    IdMap<std::int64_t, PlacesOfMember> m_placesOf;
+    std::uint32_t m_lastLoop = 0;
     mutable Views m_views;
 };
 

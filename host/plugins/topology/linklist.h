@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/plugins/topology/topocontext.h"
+#include "platform/kernel/idmap.h"
 
-#include <absl/container/flat_hash_map.h>
 #include <absl/container/inlined_vector.h>
 
 #include <optional>
@@ -61,7 +61,7 @@ private:
         std::int64_t key = gap;
         Value value{};
     };
-    using Positions = absl::flat_hash_map<std::int64_t, std::size_t>;
+    using Positions = IdMap<std::int64_t, std::size_t>;
 
     std::optional<std::size_t> positionOf(std::int64_t key) const {
         if (m_positions) {

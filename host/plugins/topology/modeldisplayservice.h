@@ -4,6 +4,8 @@
 #include "platform/kernel/serviceobject.h"
 #include "platform/plugins/geometrydisplayservice.h"
 
+#include <absl/container/flat_hash_set.h>
+
 namespace kyt::host {
 
 /// Makes the topology objects, and knows which of them and which entities the model display shows.

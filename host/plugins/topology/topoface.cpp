@@ -2,6 +2,7 @@
 #include "host/plugins/topology/faceloops.h"
 #include "host/plugins/topology/linklist.h"
 #include "host/plugins/topology/topoobject.h"
+#include "platform/kernel/idindex.h"
 #include "platform/meshutils/elementedgeservice.h"
 
 namespace kyt::host {
@@ -19,7 +20,7 @@ public:
             NVKSequence<u64> nodes;
             for (const u64 element : m_elementIds)
                 nodes.append(source()->nodesOfElement(element));
-            m_nodeIds = ascendingAndUnique(std::move(nodes));
+            m_nodeIds = sortedUnique(std::move(nodes));
         }
         return m_nodeIds;
     }
@@ -31,7 +32,7 @@ public:
         for (const MeshVertex& vertex : m_loops.vertexes())
             onChildren.push_back(vertex->getNodeId());
         NVKSequence<u64> own;
-        std::ranges::set_difference(getNodeIds(), ascendingAndUnique(std::move(onChildren)), std::back_inserter(own));
+        std::ranges::set_difference(getNodeIds(), sortedUnique(std::move(onChildren)), std::back_inserter(own));
         return own;
     }
 

@@ -35,10 +35,4 @@ void TopoObject::leaveContext() {
     m_context->removedFromModel.erase(getInstanceID());
 }
 
-NVKSequence<u64> TopoObject::ascendingAndUnique(NVKSequence<u64> ids) {
-    const std::span<u64> all = ids.writable();
-    std::ranges::sort(all);
-    return {all.begin(), std::unique(all.begin(), all.end())};
-}
-
 } // namespace kyt::host

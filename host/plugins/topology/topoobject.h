@@ -51,8 +51,6 @@ protected:
         return ids;
     }
 
-    static NVKSequence<u64> ascendingAndUnique(NVKSequence<u64> ids);
-
 private:
     void leaveContext();
 

@@ -1,5 +1,6 @@
 #include "host/plugins/topology/linklist.h"
 #include "host/plugins/topology/topoobject.h"
+#include "platform/kernel/idindex.h"
 
 namespace kyt::host {
 
@@ -15,7 +16,7 @@ public:
         NVKSequence<u64> nodes = getAssociatedNodeIds();
         for (const MeshFace& face : m_faces.all())
             nodes.append(face->getNodeIds());
-        return ascendingAndUnique(std::move(nodes));
+        return sortedUnique(std::move(nodes));
     }
 
     NVKSequence<u64> getAssociatedNodeIds() const override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/appfw/undocommand.h"
+#include "platform/kernel/idmap.h"
 #include "platform/meshkernel/meshsegmentation.h"
 #include "platform/objectmodel/association.h"
 #include "platform/objectmodel/loads.h"
@@ -1030,8 +1031,8 @@ private:
 
     ElementFaceMap m_elementToFace;
     /// Built on first use and kept up from then on. No entry is empty.
-    absl::flat_hash_map<u64, EdgesAtNode> m_nodeToEdges;
-    absl::flat_hash_map<u64, MeshVertex> m_nodeToVertex;
+    IdMap<u64, EdgesAtNode> m_nodeToEdges;
+    IdMap<u64, MeshVertex> m_nodeToVertex;
 
     /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
     absl::btree_map<int, MeshTopo> m_trackedNewTopos;
@@ -1050,7 +1051,7 @@ private:
     NVKSequence<int> m_facetBodies;
     NVKSequence<int> m_nurbsBodies;
     absl::btree_map<int, MeshTopo> m_vtkIdToTopo;
-    absl::flat_hash_map<int, int> m_topoIdToVtkId;
+    IdMap<int, int> m_topoIdToVtkId;
     TAV::ITAVObjectSequence m_objectsToRemove;
     TAV::ITAVObjectSequence m_objectsToGenerate;
 

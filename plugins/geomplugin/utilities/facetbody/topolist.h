@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/kernel/idmap.h"
 #include "platform/kernel/sequence.h"
-
-#include <absl/container/flat_hash_map.h>
 
 #include <vector>
 
@@ -98,7 +97,7 @@ private:
     // A removed object leaves a null behind, until the list is next read as a whole.
     mutable NVKSequence<Topo> m_topos;
     mutable std::vector<int> m_ids;
-    mutable absl::flat_hash_map<int, std::size_t> m_positions;
+    mutable IdMap<int, std::uint32_t> m_positions;
 };
 
 } // namespace kyt::lumo::plugin::geometry

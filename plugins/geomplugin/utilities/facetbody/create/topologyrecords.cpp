@@ -1,8 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/create/topologyrecords.h"
 
 #include "platform/kernel/idindex.h"
-
-#include <absl/container/flat_hash_map.h>
+#include "platform/kernel/idmap.h"
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -88,7 +87,7 @@ private:
 
     int m_lastId;
     bool m_withAnalyticalSurfaces;
-    absl::flat_hash_map<int, hrl::HRLLongList> m_memberToLoops;
+    IdMap<int, hrl::HRLLongList> m_memberToLoops;
     hrl::HRLIFacetMeshTopology m_records;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/kernel/idmap.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
@@ -48,7 +49,7 @@ private:
         known.isJunction = known.isJunction || known.passage != passage;
     }
 
-    absl::flat_hash_map<u64, Node> m_nodes;
+    IdMap<u64, Node> m_nodes;
 };
 
 /// The edges that still have to be compared with each other, indexed by node.
@@ -115,7 +116,7 @@ private:
 
     std::vector<MeshEdge> m_edges;
     std::vector<Slot> m_order;
-    absl::flat_hash_map<u64, absl::InlinedVector<std::pair<Slot, Visit>, 2>> m_visits;
+    IdMap<u64, absl::InlinedVector<std::pair<Slot, Visit>, 2>> m_visits;
 };
 
 /// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.

@@ -1,3 +1,4 @@
+#include "platform/kernel/idmap.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -94,7 +95,7 @@ private:
 
     std::vector<Member> m_members;
     /// The members that end at each node, once for each pass that they have left.
-    absl::flat_hash_map<u64, absl::InlinedVector<std::size_t, 4>> m_passesAt;
+    IdMap<u64, absl::InlinedVector<std::size_t, 4>> m_passesAt;
     std::vector<std::size_t> m_pending;
 };
 

@@ -1,3 +1,5 @@
+#include "platform/kernel/idmap.h"
+#include "platform/kernel/largepages.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
@@ -38,7 +40,7 @@ void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
 void GeomFacetBodyHelper::split1DElementsGroupByConnectivity(const ElementEdgeTable& lines,
                                                              NVKUInt64SequenceSequence& chains) {
     GeometryElementEdges edges;
-    absl::flat_hash_map<u64, int> degrees;
+    IdMap<u64, int> degrees;
     for (const u64 element : lines.elements()) {
         for (const GeometryElementEdge& edge : lines[element]) {
             edges.push_back(edge);
@@ -59,7 +61,7 @@ void GeomFacetBodyHelper::split3DElementsGroupByConnectivity(const FlatTable<std
     const std::span ids = elements.ids();
 
     // Union by smallest position, so that one ascending pass finds every element's part, in the order of the parts.
-    std::vector<Position> leader(ids.size());
+    LargeVector<Position> leader(ids.size());
     std::iota(leader.begin(), leader.end(), 0);
     const auto rootOf = [&leader](Position element) {
         while (leader[element] != element)
@@ -78,7 +80,7 @@ void GeomFacetBodyHelper::split3DElementsGroupByConnectivity(const FlatTable<std
     }
 
     Position partCount = 0;
-    std::vector<Position> partOf(ids.size());
+    LargeVector<Position> partOf(ids.size());
     for (Position element = 0; element < ids.size(); ++element)
         partOf[element] = leader[element] == element ? partCount++ : partOf[leader[element]];
 

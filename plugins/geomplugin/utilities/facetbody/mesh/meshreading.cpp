@@ -1,5 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 
+#include "platform/kernel/largepages.h"
 #include "platform/persistence/pfwhelper.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -10,7 +11,7 @@ using CAEData::MeshElementData;
 using Position = IdIndex::Position;
 
 /// A row for each of `elements` with its corners, or with all its nodes.
-FlatRows<u64> nodeRows(const MeshElementData& data, const std::vector<const ElementStruct*>& elements,
+FlatRows<u64> nodeRows(const MeshElementData& data, const LargeVector<const ElementStruct*>& elements,
                        bool cornersOnly) {
     const auto rowOf = [&](const ElementStruct* element) {
         const std::span nodes = nodesWithin(data, *element);
@@ -110,7 +111,7 @@ ElementNodes readElements(const MeshElementData& data, int dimension) {
     }
 
     const IdIndex keys(sortedUnique(std::move(ids)));
-    std::vector<const ElementStruct*> ordered(keys.size());
+    LargeVector<const ElementStruct*> ordered(keys.size());
     for (const ElementStruct& element : data.elements)
         if (isWanted(element))
             ordered[keys.find(element.id)] = &element;

@@ -1,5 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 
+#include "platform/kernel/largepages.h"
+
 #include <absl/container/flat_hash_set.h>
 
 namespace kyt::lumo::plugin::geometry {
@@ -68,7 +70,7 @@ public:
     }
 
     /// In the order given, without repeated and unknown elements.
-    const std::vector<Position>& positions() const { return m_positions; }
+    const LargeVector<Position>& positions() const { return m_positions; }
 
     bool contains(Position position) const { return m_isMember[position]; }
 
@@ -77,7 +79,7 @@ public:
 
 private:
     std::vector<char>& m_isMember;
-    std::vector<Position> m_positions;
+    LargeVector<Position> m_positions;
 };
 
 EdgeElementTable::EdgeElementTable(IdTable elementToNodes, IdTable nodeToElements)
@@ -181,7 +183,7 @@ NVKUInt64SequenceSequence EdgeElementTable::flood(const NVKSequence<u64>& elemen
     std::size_t unvisitedCount = unvisited.positions().size();
     const std::span ids = m_elementToNodes.keys.ids();
 
-    std::vector<Position> stack;
+    LargeVector<Position> stack;
     const auto reach = [&](Position element) {
         if (unvisited.take(element)) {
             stack.push_back(element);
@@ -190,7 +192,8 @@ NVKUInt64SequenceSequence EdgeElementTable::flood(const NVKSequence<u64>& elemen
     };
 
     NVKUInt64SequenceSequence parts;
-    std::vector<u64> part;
+    LargeVector<u64> part;
+    part.reserve(unvisitedCount);
     for (const Position seed : unvisited.positions()) {
         reach(seed);
         if (stack.empty())

@@ -136,17 +136,21 @@ bool GeomFacetBodyHelper::hasDuplicatedElements() const {
 
 void GeomFacetBodyHelper::findAdjacentFace(const NVKIGeometryMeshFaces& faces) {
     collectNodeIdToEdgeMap();
+    // An edge that is met again brings no new face, and its address tells that without a look at the edge.
+    absl::flat_hash_set<const void*> seenEdges;
+    absl::flat_hash_set<int> seenFaces;
+    const auto isNew = [&seenFaces](const MeshFace& face) { return seenFaces.insert(face->getId()).second; };
     for (const MeshFace& face : faces) {
         NVKIGeometryMeshFaces adjacent;
-        absl::flat_hash_set<int> seenFaces{face->getId()};
-        absl::flat_hash_set<int> seenEdges;
+        seenEdges.clear();
+        seenFaces.clear();
+        seenFaces.insert(face->getId());
         for (const MeshEdge& edge : face->getChildEdges())
             for (const u64 node : edge->getNodeIds())
-                for (const MeshEdge& other : edgesAt(node))
-                    if (other != edge && seenEdges.insert(other->getId()).second)
-                        for (const MeshFace& owner : other->getParents())
-                            if (seenFaces.insert(owner->getId()).second)
-                                adjacent.push_back(owner);
+                if (const auto atNode = m_nodeToEdges.find(node); atNode != m_nodeToEdges.end())
+                    for (const MeshEdge& other : atNode->second)
+                        if (other.get() != edge.get() && seenEdges.insert(other.get()).second)
+                            std::ranges::copy_if(other->getParents(), std::back_inserter(adjacent), isNew);
         face->setAdjacentFaces(adjacent);
     }
 }
