@@ -30,9 +30,20 @@ struct FacetBodyInspector {
     static constexpr auto createNewEdges = &GeomFacetBodyHelper::createNewEdges;
     static constexpr auto createNewVertexes = &GeomFacetBodyHelper::createNewVertexes;
     static constexpr auto getAllConnectedInternalEdges = &GeomFacetBodyHelper::getAllConnectedInternalEdges;
-    static constexpr auto getConnectNode = &GeomFacetBodyHelper::getConnectNode;
     static constexpr auto isEdgeOnSharedNodes = &GeomFacetBodyHelper::isEdgeOnSharedNodes;
     static constexpr auto needRecalculated = &GeomFacetBodyHelper::needRecalculated;
+
+    // Queries about one element, which the library's own walks answer in bulk.
+    static constexpr auto getSharedElementsByElementId = &GeomFacetBodyHelper::getSharedElementsByElementId;
+    static constexpr auto getSharedElementsWithSeparatrix = &GeomFacetBodyHelper::getSharedElementsWithSeparatrix;
+    static constexpr auto getSharedElementIdsByElementFace = &GeomFacetBodyHelper::getSharedElementIdsByElementFace;
+    static constexpr auto isElementEdgeOnElements = &GeomFacetBodyHelper::isElementEdgeOnElements;
+    static NVKSequence<u64> takeNeighbours(u64 elementId, absl::flat_hash_set<u64>& pool) {
+        return helper().getSharedElements(elementId, pool);
+    }
+
+    static constexpr auto getRegion = &GeomFacetBodyHelper::getRegion;
+    static constexpr auto getPartByMeshBody = &GeomFacetBodyHelper::getPartByMeshBody;
 };
 
 } // namespace kyt::lumo::plugin::geometry

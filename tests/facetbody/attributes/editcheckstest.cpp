@@ -28,6 +28,7 @@ TEST_F(EditChecks, MergingFacesLosesWhatTheyDoNotShare) {
 
     EXPECT_FALSE(helper.checkEdgeParentAttributte(edgeBetween(1, 2), names));
     EXPECT_FALSE(helper.checkFaceAttributte(faceOf(1), nullptr, names, 30));
+    EXPECT_FALSE(helper.checkFaceAttributte(faceOf(1), faceOf(1), names, 30));
     EXPECT_FALSE(names.holdsAny());
 
     EXPECT_TRUE(helper.checkFaceAttributte(faceOf(1), faceOf(2), names, 30));
@@ -53,6 +54,21 @@ TEST_F(EditChecks, RemovingAnEdgeAlsoLosesWhatGoesWithItsVertexes) {
 
     EXPECT_TRUE(helper.checVertexAttributte(helper.getVertexByNodeId(1), names));
     EXPECT_THAT(names[EnforcedMotions], ElementsAre(u"elsewhere"));
+}
+
+TEST_F(EditChecks, MeasureTheTurnWhereTheEditDoesIfTwoEdgesMeetTwice) {
+    ASSERT_OK(identify(shapes::quadPlate(4, 4)));
+    NVKIGeometryMeshEdges edges;
+    helper.addEdge(NVKSequence<u64>{7, 8, 9, 14, 19, 18, 17, 12, 7}, 100, edges);
+    helper.addEdge(NVKSequence<u64>{2, 7}, 30, edges);
+    helper.addEdge(NVKSequence<u64>{14, 15}, 30, edges);
+    helper.getVertexByNodeId(7)->setAttributes({{addConstraint(nodeRegion(*plate.body, {1}), u"corner")}});
+    helper.getVertexByNodeId(14)->setAttributes({{addConstraint(nodeRegion(*plate.body, {1}), u"straight")}});
+
+    helper.checkEdgeAttributte(edgeBetween(2, 7), names, 30);
+    helper.checkEdgeAttributte(edgeBetween(14, 15), names, 30);
+
+    EXPECT_THAT(names[Constraints], ElementsAre(u"straight"));
 }
 
 } // namespace

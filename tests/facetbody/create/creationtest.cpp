@@ -48,6 +48,28 @@ TEST_F(Creation, MakesOneEntityForEachObjectOfTheTopology) {
     }
 }
 
+TEST_F(Creation, LeadsFromTheTopologyToTheGeometryAndOnToTheMesh) {
+    ASSERT_OK(identify(shapes::quadPlate(2, 2)));
+    const int faceId = faceOf(1)->getId();
+    EXPECT_FALSE(helper.getTopoITAVGeometry(faceId));
+    ASSERT_OK(create({.analytical = true, .nurbs = true}));
+
+    NVKSequence<int> bodies;
+    helper.getFacetBody(bodies);
+    EXPECT_EQ(bodies, made.facetBodyIds);
+    helper.getNURBSBody(bodies);
+    EXPECT_EQ(bodies, made.nurbsBodyIds);
+    EXPECT_EQ(helper.getTopoITAVGeometry(faceId)->getGeomBody(), helper.getFacetITAVGeomBodies().front());
+
+    NVKSequence<u64> ids;
+    helper.getAssociatedElementsFromVTKFacetGeometry(helper.getVTKIdByTopoId(faceId), ids);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+    helper.getAssociatedNodesFromVTKFacetGeometry(helper.getVTKIdByTopoId(faceId), ids);
+    EXPECT_THAT(ids, ElementsAre(5));
+    helper.getAssociatedNodesFromVTKFacetGeometry(0, ids);
+    EXPECT_THAT(ids, ElementsAre(5)) << "an unknown id changes nothing";
+}
+
 TEST_F(Creation, NumbersEdgesByTheirSecondNodeAndThenByTheirFirst) {
     ASSERT_OK(identify(shapes::shuffled(shapes::boxShell(1))));
     ASSERT_OK(create());

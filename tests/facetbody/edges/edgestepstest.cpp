@@ -1,3 +1,6 @@
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 #include "tests/support/facetbodyinspector.h"
 #include "tests/support/facetbodytest.h"
 
@@ -97,6 +100,36 @@ TEST_F(EdgeSteps, OverlappingEdgesEndUpMeetingOnlyAtTheirEnds) {
                                                Nodes{7, 8, 12}, Nodes{11, 12}, Nodes{12, 17}));
 }
 
+TEST_F(EdgeSteps, ADuplicateLeavesItsFacesAndVertexesToTheEdgeThatIsKept) {
+    const MeshEdge duplicate = edgeBetween(1, 2);
+    const MeshEdge kept = looseEdge({1, 2, 3, 4, 5});
+    mergeSameEdges(looseEdge({1, 2, 3}), duplicate);
+    ASSERT_TRUE(plate->hasChild(duplicate)) << "other nodes";
+
+    mergeSameEdges(kept, duplicate);
+
+    EXPECT_FALSE(plate->hasChild(duplicate));
+    EXPECT_TRUE(plate->hasChild(kept));
+    EXPECT_THAT(kept->getParents(), ElementsAre(plate));
+    EXPECT_THAT(kept->getChildVertexes(), SizeIs(2));
+    EXPECT_THAT(helper.getVertexByNodeId(1)->getParents(), UnorderedElementsAre(kept, edgeBetween(1, 6)));
+}
+
+TEST_F(EdgeSteps, MergedAttributesAreRepeatedOnlyOnEdgesAlongBeams) {
+    const GeometryMeshAssoAttrData other{link.object, 1};
+    for (const bool alongBeams : {false, true}) {
+        const MeshEdge a = looseEdge({7, 8}, {link});
+        const MeshEdge b = looseEdge({7, 8}, {other, link});
+        b->setAuxFlag(alongBeams);
+
+        mergeMeshTopoAttribute(a, b);
+
+        EXPECT_EQ(a->getAttributes(),
+                  (alongBeams ? GeometryMeshAssoAttrDatas{link, other, link} : GeometryMeshAssoAttrDatas{link, other}));
+        EXPECT_EQ(b->getAttributes(), a->getAttributes());
+    }
+}
+
 TEST_F(EdgeSteps, LoopsAreWalkedFromTheLastObjectAndInnerEdgesThereAndBack) {
     const MeshTopo a = looseEdge({1, 2});
     const MeshTopo b = looseEdge({2, 3, 6});
@@ -129,7 +162,7 @@ TEST_F(EdgeSteps, ConnectedInternalEdgesStartAtTheBorderAndNeverIncludeIt) {
         MeshEdge attachEdge;
         (Inspector::helper().*Inspector::getAllConnectedInternalEdges)(plate, start, chain, attachEdge);
         EXPECT_THAT(chain, ElementsAre(near, middle, far));
-        EXPECT_EQ(Inspector::getConnectNode(near, attachEdge), 2);
+        EXPECT_EQ(getConnectNode(near, attachEdge), 2);
     }
 }
 

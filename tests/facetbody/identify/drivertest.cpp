@@ -77,6 +77,32 @@ TEST_F(Driver, ASecondRunLeavesNothingOfTheFirst) {
     EXPECT_TRUE(topologyIsSound());
 }
 
+TEST_F(Driver, KeepsTheQuickCheckAndTheBodyNameFromRunToRun) {
+    helper.setBodyNameAndParentPartForMacro(u"Skin", nullptr);
+    helper.setQuickCheckStatus(7);
+    helper.setQuickCheckced(true);
+
+    ASSERT_OK(identify(shapes::quadPlate(1, 1)));
+    EXPECT_EQ(helper.getDefaultBodyName(), u"Skin");
+    EXPECT_TRUE(helper.isQuickChecked());
+    EXPECT_EQ(helper.quickCheckStatus(), 7);
+
+    helper.setQuickCheckced(false);
+    EXPECT_EQ(helper.quickCheckStatus(), 0);
+}
+
+TEST_F(Driver, TracksNewObjectsUntilToldToStop) {
+    ASSERT_OK(identify(shapes::quadPlate(3, 3)));
+    MeshVertex vertex;
+
+    ASSERT_OK(helper.addVertex(6, vertex));
+    EXPECT_EQ(helper.getMeshTopoService(vertex->getId()), vertex);
+
+    helper.endTracking();
+    ASSERT_OK(helper.addVertex(7, vertex));
+    EXPECT_FALSE(helper.getMeshTopoService(vertex->getId()));
+}
+
 TEST_F(Driver, ClearEndsEachInteractionOnce) {
     const auto& kernel = host.get<host::MeshKernel>();
     const std::pair<MeshData, std::size_t> cases[] = {{shapes::quadPlate(1, 1), 1},

@@ -1,9 +1,11 @@
+#include "tests/support/facetbodyinspector.h"
 #include "tests/support/facetbodytest.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
 using Queries = FacetBodyTest;
+using Inspector = FacetBodyInspector;
 using CAEData::ElementShape;
 
 TEST_F(Queries, AQuadraticTriangleHasThreeElementEdgesWithMidSideNodes) {
@@ -25,6 +27,41 @@ TEST_F(Queries, AQuadraticTriangleHasThreeElementEdgesWithMidSideNodes) {
     NVKSequence<u64> elements{7};
     helper.getSharedElementsByNodeId(nodes[3], elements);
     EXPECT_THAT(elements, IsEmpty());
+}
+
+TEST_F(Queries, AnElementKnowsItsNeighbours) {
+    ASSERT_OK(identify(shapes::quadPlate(3, 3)));
+
+    EXPECT_THAT((helper.*Inspector::getSharedElementsByElementId)(1), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT((helper.*Inspector::getSharedElementsWithSeparatrix)(5, {{7, 6}, {6, 10}}), ElementsAre(5, 6, 8));
+    EXPECT_TRUE((helper.*Inspector::isElementEdgeOnElements)({7, 6}, {9, 2}));
+    EXPECT_FALSE((helper.*Inspector::isElementEdgeOnElements)({7, 6}, {1, 3}));
+
+    absl::flat_hash_set<u64> pool{1, 2, 5, 8};
+    EXPECT_THAT(Inspector::takeNeighbours(5, pool), ElementsAre(2, 8));
+    EXPECT_THAT(pool, ElementsAre(1));
+
+    ASSERT_OK(identify(shapes::hexBlock(2, 2, 1)));
+    EXPECT_THAT((helper.*Inspector::getSharedElementIdsByElementFace)(1), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Queries, LeadBackToWhatWasIdentified) {
+    const MeshHandle plate = addMesh(shapes::quadPlate(1, 1));
+    ASSERT_OK(identify(plate));
+
+    CAEData::EntityReference target;
+    helper.getCacheTarget(target);
+    EXPECT_EQ(target, plate.reference);
+    TAV::ITAVContinuousMesh mesh;
+    helper.getSourceContinuousMesh(mesh);
+    EXPECT_EQ(mesh, plate.mesh);
+    EXPECT_EQ(Inspector::getPartByMeshBody(plate.body), plate.body->part());
+    EXPECT_EQ((helper.*Inspector::getRegion)(1), helper.getRegions().front());
+    EXPECT_FALSE((helper.*Inspector::getRegion)(faceOf(1)->getId()));
+
+    DynamicArray::ArrayPtr1<long long> freeFaceTypes;
+    EXPECT_OK(helper.convertToTAVFreeFaceTypes({0, 5}, freeFaceTypes));
+    EXPECT_THAT(freeFaceTypes, ElementsAre(1, 6));
 }
 
 TEST_F(Queries, PickedNodesLeadToVertexesAndEdges) {

@@ -1,15 +1,14 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
-#include "platform/plugins/geometrydisplayservice.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
 template <class Topo>
 Topo create(Topo (NVKIGeometryDisplayServiceInterface::*make)()) {
-    const auto display = quietCast<NVKIGeometryDisplayService>(GeomServiceUtility::getModelDisplaySvc());
+    const auto display = modelDisplayService();
     return display ? (*display.*make)() : nullptr;
 }
 
@@ -59,8 +58,6 @@ void GeomFacetBodyHelper::clear() {
     resetAll(m_associationToRestElements, m_materialAssociations, m_associationToGeometries, m_spanToEdges);
     m_bAssociateMesh = true;
 
-    if (m_analyticalFaceInteractionId == m_interactionId)
-        m_analyticalFaceInteractionId = noInteraction;
     destroyInteraction(m_interactionId);
     destroyInteraction(m_analyticalFaceInteractionId);
 }
@@ -132,21 +129,24 @@ void GeomFacetBodyHelper::setIdForNewMeshTopo(const MeshTopo& topo) {
         m_trackedNewTopos[topo->getId()] = topo;
 }
 
-void GeomFacetBodyHelper::buildMeshTopoService() {
+void GeomFacetBodyHelper::trackAllTopos() {
     const auto enter = [this](const auto& topos) {
         for (const auto& topo : topos)
             m_trackedNewTopos[topo->getId()] = topo;
     };
+    enter(m_regions);
+    enter(m_faces);
+    enter(m_edges);
+    enter(m_vertexes);
+}
+
+void GeomFacetBodyHelper::buildMeshTopoService() {
     const auto sortElements = [](const auto& topos) {
         for (const auto& topo : topos)
             if (NVKSequence<u64> elementIds = topo->getElementIds(); !std::ranges::is_sorted(elementIds))
                 topo->setElementIds(sorted(std::move(elementIds)));
     };
-
-    enter(m_regions);
-    enter(m_faces);
-    enter(m_edges);
-    enter(m_vertexes);
+    trackAllTopos();
     sortElements(m_regions);
     sortElements(m_faces);
 }

@@ -95,9 +95,6 @@ public:
                                          bool identifyLoads, bool identifyMaterial, bool updateBySize,
                                          int identifyOption);
 
-    /// Whether identifying with `option` would give what the helper holds, so that it need not run.
-    bool equalWithIdentified(const CreateFacetBodyOption& option) const;
-
     // ---- Identification from associated geometry (identify/) --------------------------------------------------------
 
     /// Takes the topology from the geometry that the target mesh lies on; angles and attributes play no part.
@@ -384,6 +381,9 @@ public:
     /// Whether the geometry that a mesh belongs to has an application region or an association.
     static bool hasAttributesOnGeometry(const CAEData::EntityReference& meshRef);
 
+    /// Whether identifying with `option` would give what the helper holds, so that it need not run.
+    bool equalWithIdentified(const CreateFacetBodyOption& option) const;
+
     bool isTheIdentifiedMeshBody(const CAEData::EntityReference& meshRef) const;
 
     /// Whether a picked node or element belongs to the identified mesh.
@@ -411,7 +411,8 @@ private:
     void setIdForNewMeshTopo(const MeshTopo& topo);
     void startTracking() { m_bTracking = true; }
 
-    /// Enters all objects for `getMeshTopoService`, and sorts the elements of the regions and faces.
+    /// Both enter all objects for `getMeshTopoService`. The second also sorts the elements of the regions and faces.
+    void trackAllTopos();
     void buildMeshTopoService();
 
     std::uint8_t meshDimension() const;
@@ -444,15 +445,6 @@ private:
 
     /// Replaces each group by its pieces that hang together, across element edges or else at nodes.
     void splitElementsGroupByConnectivity(bool byElementEdges, NVKUInt64SequenceSequence& groups) const;
-
-    /// Appends the node chains that the lines form, cut where more than two meet.
-    static void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains);
-
-    /// Appends the pieces of solid elements that hang together across their faces, ascending in and among themselves.
-    static void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
-                                                   const FlatRows<u64>& faceToElements,
-                                                   const NVKSequence<u64>& elementIds,
-                                                   NVKUInt64SequenceSequence& parts);
 
     // ---- Identification (identify/) ---------------------------------------------------------------------------------
 
@@ -544,9 +536,6 @@ private:
     void addFacesOfSolid(const MeshOnGeometry& mesh, const MeshRegion& region,
                          absl::flat_hash_map<int, int>& geomFaceIds);
 
-    /// The elements that have all their corners among `nodeIds`, ascending.
-    NVKSequence<u64> elementsOnNodes(const NVKSequence<u64>& nodeIds) const;
-
     /// The elements of the first mesh on the entity that has any.
     static NVKSequence<u64> getGeomRefElementIds(int geomEntityId);
 
@@ -632,8 +621,9 @@ private:
     NVKUInt64SequenceSequence splitElementsBySeperatrix(const GeometryElementEdges& separatrix,
                                                         const NVKSequence<u64>& elementIds) const;
 
-    /// A face for each group takes over the regions, attributes and elements of `face`. Its children and `m_faces`
-    /// are left to the caller.
+    /// The `heirs` take over the regions and attributes of `face`, and each the elements that it lists. The face's
+    /// children and `m_faces` are left to the caller. `newFacesInPlaceOf` first makes an heir of each group.
+    void bequeathFace(const MeshFace& face, const NVKIGeometryMeshFaces& heirs);
     NVKIGeometryMeshFaces newFacesInPlaceOf(const MeshFace& face, const NVKUInt64SequenceSequence& groups);
 
     /// Moves each child of `face` to those `heirs` that hold it whole, and rebuilds their loops.
@@ -668,17 +658,15 @@ private:
     bool isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const;
     bool isInternalEdge(const MeshEdge& edge) const;
 
+    /// Stores that answer in the edge. One that is not internal is attached to no loop.
+    void renewInternalFlags(const MeshEdge& edge) const;
+
     /// Whether the face has all nodes of the edge and, if those are just two, an element with both.
     bool isEdgeInFace(const MeshFace& face, const MeshEdge& edge) const;
-    static bool isEdgeInFaceChildren(const MeshFace& face, const MeshEdge& edge);
 
     /// Whether all nodes of the edge belong to elements that another mesh shares.
     bool isEdgeOnSharedNodes(const MeshEdge& edge);
-    static bool isElementEdgeOnEdge(const MeshEdge& edge, const GeometryElementEdge& elementEdge);
     bool isElementEdgeOnElements(const GeometryElementEdge& elementEdge, const NVKSequence<u64>& elementIds) const;
-
-    /// The end node that two edges have in common, or 0.
-    static u64 getConnectNode(const MeshEdge& first, const MeshEdge& second);
 
     /// The element edges of `edge`, then those of the face's other internal edges.
     GeometryElementEdges getAllInternalElementEdges(const MeshFace& face, const MeshEdge& edge) const;
@@ -694,12 +682,6 @@ private:
     /// the topology as it was.
     NVKResult_24_8 updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize, int identifyOption);
 
-    /// Answers for each of `regions` its parts, the chains that divide it, and the nodes that need a vertex.
-    static NVKResult_24_8 splitMeshFacesByWQN(wqn::MeshSegmentationOption option, const wqn::SurfaceMeshData& mesh,
-                                              const wqn::MeshRegionList& regions,
-                                              std::vector<wqn::MeshRegionList>& parts,
-                                              std::vector<wqn::MeshRegionEdgeList>& newChains,
-                                              std::vector<NVKSequence<u64>>& vertexNodes);
     wqn::MeshRegion kernelRegionOf(const MeshFace& face) const;
     void replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
                                   const wqn::MeshRegionEdgeList& newChains);
@@ -766,11 +748,6 @@ private:
     appfw::IURCommand updateBeamSpan(const TAV::ITAVMeshBody& meshBody, bool meshUpdated) const;
     static void updateFEMAssociation(appfw::IURCommand& command);
 
-    static GeometryMeshAssoAttrData initAssoAttr(const TAV::ITAVObject& object, std::uint32_t kind,
-                                                 std::int32_t value) {
-        return {object, kind, value};
-    }
-
     /// Whether the rest of a face may fall apart without `covered`: those touch its border or enclose other elements.
     bool needRecalculated(const NVKSequence<u64>& faceElements, const NVKSequence<u64>& covered);
 
@@ -802,9 +779,6 @@ private:
     void associateCreatedBodies(appfw::IURCommandSeq& commands);
     void addNewMeshBodiesToGenerate() const;
 
-    /// The geometry layer's part that `part` remembers, or a new one if that is not usable. 0 if there is none.
-    static int checkAndCreateHRLPart(const TAV::ITAVPart& part);
-
     /// Without the mesh kernel both leave the id as it is.
     static void createInteraction(const wqn::SurfaceMeshData& data, int& interactionId);
     void destroyInteraction(int& interactionId);
@@ -819,21 +793,13 @@ private:
     bool areFacesAlike(const MeshFace& a, const MeshFace& b) const;
     bool addSpanName(const MeshEdge& edge, AttributeNames& names);
 
-    /// The attributes of `first` that `second` has too.
-    static GeometryMeshAssoAttrDatas mergeAssoAttr(const GeometryMeshAssoAttrDatas& first,
-                                                   const GeometryMeshAssoAttrDatas& second);
-
-    /// Gives both objects the attributes of both.
-    static void mergeMeshTopoAttribute(const MeshTopo& a, const MeshTopo& b);
-
-    /// Puts `kept` in the place of `duplicate` in all its faces, if the two have the same nodes and are both rings or
-    /// both not. The caller takes `duplicate` out of the lists.
-    static void mergeSameEdges(const MeshEdge& kept, const MeshEdge& duplicate);
-
     // Keeping `m_nodeToEdges` and `m_nodeToVertex`. A second vertex on a node only hands its attributes to the first.
     void addEdgeToNodeIdToEdgeMap(const MeshEdge& edge);
     void removeEdgeFromNodeIdToEdgeMap(const MeshEdge& edge);
     void addVertexToMap(const MeshVertex& vertex);
+
+    /// Enters the two lists whole. Here a later vertex replaces an earlier one.
+    void indexEdgesAndVertexes();
 
     /// Drops the mid-side nodes.
     void removeQuadraticNode(NVKSequence<u64>& nodeIds) const;
@@ -841,13 +807,11 @@ private:
     /// Whether two chains turn by more than `angle` degrees where they meet. True if one has no element edge.
     bool areTwoMeshEdgesDisconnected(const NVKSequence<u64>& a, const NVKSequence<u64>& b, double angle) const;
     bool turnsSharply(u64 before, u64 node, u64 after, double angle) const;
+    bool turnsSharplyAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, double angle) const;
 
     /// Whether an edge along `nodeIds` would close a circle with the border and the internal edges of `face`, and so
     /// may cut it.
     bool canSplitFaceByEdgeNodes(const MeshFace& face, const NVKSequence<u64>& nodeIds) const;
-
-    /// The edge that has this element edge, as `m_nodeToEdges` knows it, or null.
-    MeshEdge edgeAlong(const GeometryElementEdge& elementEdge) const;
 
     /// Ends the objects with greater ids and hands those ids out anew. None of them may be linked.
     void discardToposAbove(int id);
@@ -892,7 +856,6 @@ private:
 
     // Removing edges and vertexes, and merging faces.
     class FaceMerge;
-    static bool twoFacesHaveSameRegion(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 removeVertex(u64 nodeId, InterimEdges& interim);
@@ -917,14 +880,6 @@ private:
     /// and indexes them.
     void applyRecords(const GeomFacetBodyResolveData& data);
 
-    // ---- Dumps (dump/) ----------------------------------------------------------------------------------------------
-
-    static void logFacetBodyCreateData(const wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology);
-
-    /// Logs which regions the mesh kernel made of each one that it was given, if the setting asks for it.
-    static void logWQNResult(const wqn::MeshRegionList& origin, const wqn::MeshRegionList& output);
-    static void logWQNResult(const wqn::MeshRegionList& origin, const std::vector<wqn::MeshRegionList>& grouped);
-
     // ---- Queries (query/) -------------------------------------------------------------------------------------------
 
     /// The live object with that id, or null.
@@ -935,6 +890,9 @@ private:
 
     /// The edges through a node as `m_nodeToEdges` has them. A copy, so the caller may change the topology.
     EdgesAtNode edgesAt(u64 nodeId) const;
+
+    /// The edge that has this element edge, as `m_nodeToEdges` knows it, or null.
+    MeshEdge edgeAlong(const GeometryElementEdge& elementEdge) const;
 
     /// The ids of the faces that have an element at `edge`, ascending.
     absl::InlinedVector<int, 2> faceIdsAt(const GeometryElementEdge& edge) const;
@@ -964,7 +922,8 @@ private:
     /// The element edges whose ends are in both lists, once for each element that has them, in its direction.
     GeometryElementEdges getSharedElementEdges(const NVKSequence<u64>& nodesA, const NVKSequence<u64>& nodesB) const;
 
-    /// The elements whose corners are all in both lists, ascending.
+    /// The elements whose corners are all among `nodes`, or in both lists, ascending.
+    NVKSequence<u64> elementsOnNodes(const IdIndex& nodes) const;
     NVKSequence<u64> getSharedElements(const NVKSequence<u64>& nodesA, const NVKSequence<u64>& nodesB) const;
 
     /// An element with its neighbours, ascending: at those element edges, at its corners, at its element edges but
@@ -980,7 +939,6 @@ private:
     /// Turns the record's element and node ids into display indices. One that has none stays.
     void translateIdsToIndices(ddm::Display3DElementEdge& record) const;
 
-    static CAEData::IMeshPart resolveMeshPartOfSubEntity(const CAEData::EntityReference& entityRef);
     static CAEData::IPart getPartByMeshBody(const CAEData::IMeshBody& meshBody);
 
     // ---- Members: the mesh, read once for each identification -------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/plugins/meshtopology.h"
+#include "plugins/geomplugin/utilities/export.h"
 
 // A topology object changes only its own side of a link. These change both sides.
 namespace kyt::lumo::plugin::geometry {
@@ -45,5 +46,17 @@ inline void unlinkVertexFromFace(const MeshVertex& vertex, const MeshFace& face)
     vertex->removeParent(face);
     face->removeChildren({vertex});
 }
+
+/// Puts `to` in the place of `from` in all its faces. `from` goes on naming them.
+inline void handFacesOver(const MeshEdge& from, const MeshEdge& to) {
+    for (const MeshFace& face : from->getParents()) {
+        face->replaceChild(from, {to});
+        to->addParent(face);
+    }
+}
+
+/// Puts `kept` in the place of `duplicate` in all its faces, if the two have the same nodes and are both rings or
+/// both not. The caller takes `duplicate` out of the lists.
+GEOMUTIL_EXPORT void mergeSameEdges(const MeshEdge& kept, const MeshEdge& duplicate);
 
 } // namespace kyt::lumo::plugin::geometry

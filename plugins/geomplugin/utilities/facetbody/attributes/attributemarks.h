@@ -8,6 +8,10 @@
 
 namespace kyt::lumo::plugin::geometry {
 
+inline GeometryMeshAssoAttrData initAssoAttr(const TAV::ITAVObject& object, std::uint32_t kind, std::int32_t value) {
+    return {object, kind, value};
+}
+
 /// Which attributes reach which elements, element edges and nodes. Every kind of attribute is first put down like
 /// this; what has the same list of keys then becomes one region, face or edge.
 struct AttributeMarks {

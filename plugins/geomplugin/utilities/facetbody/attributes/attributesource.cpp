@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/attributes/attributesource.h"
 
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 namespace kyt::lumo::plugin::geometry {

@@ -2,6 +2,7 @@
 #include "plugins/geomplugin/utilities/facetbody/attributes/attributesource.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 // Thickness, behaviour, material and beam spans.

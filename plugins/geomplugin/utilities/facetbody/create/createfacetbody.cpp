@@ -3,7 +3,9 @@
 #include "plugins/geomplugin/utilities/environment/errorreports.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/create/layerpart.h"
 #include "plugins/geomplugin/utilities/facetbody/create/topologyrecords.h"
+#include "plugins/geomplugin/utilities/facetbody/dump/creationdatadump.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 

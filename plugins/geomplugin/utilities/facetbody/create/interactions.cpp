@@ -1,15 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 
 namespace kyt::lumo::plugin::geometry {
-
-namespace {
-
-wqn::NVKIWQNMeshSegmentation meshKernel() {
-    return quietCast<wqn::NVKIWQNMeshSegmentation>(GeomServiceUtility::getWQNMeshSegmentation());
-}
-
-} // namespace
 
 void GeomFacetBodyHelper::createInteraction(const wqn::SurfaceMeshData& data, int& interactionId) {
     if (const auto kernel = meshKernel()) {

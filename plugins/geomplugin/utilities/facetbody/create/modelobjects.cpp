@@ -16,32 +16,6 @@ bool isContinuousMeshType(unsigned int typeId) {
                                [&](GeomPluginEntityType type) { return GeomUtilGetRegisteredTypeId(type) == typeId; });
 }
 
-bool isUsablePart(const hrl::HRLIQueryTool& queryTool, int partId) {
-    hrl::NVKIVTKEntity entity;
-    queryTool->getEntity(partId, entity);
-    const auto part = quietCast<hrl::NVKIVTKTopologyEntity>(entity);
-    if (!part)
-        return false;
-
-    auto type = hrl::VTKEntityType::Unknown;
-    std::string persistentId;
-    part->getEntityType(type);
-    part->getPersistentId(persistentId);
-    return type == hrl::VTKEntityType::Part && !persistentId.empty();
-}
-
-int createLayerPart(const NVKIGeomSession& session, const CAEData::IPart& part) {
-    UnicodeString name;
-    if (part->getName(name).isFailure())
-        return 0;
-
-    CAEData::GeomEntityInfo created;
-    if (session->createPart(name, created.id).isOk() && created.id > 0 &&
-        session->getPersistentId(created.id, created.persistentId).isOk() && !created.persistentId.empty())
-        part->setGeomEntityInfo(created);
-    return created.id;
-}
-
 void generateObjects(const TAV::ITAVObjectSequence& objects) {
     if (const auto processor = quietCast<appfw::ICmdProcessor>(GeomServiceUtility::getCmdProcessor()))
         processor->addGenerateObjects(objects);
@@ -71,18 +45,6 @@ NVKResult_24_8 GeomFacetBodyHelper::isSupportContinuousMesh(const CAEData::Entit
     auto type = hrl::VTKEntityType::Unknown;
     queryTool->getBodyType(bodyId, type);
     return isFacetBody(type) ? success() : makePluginErrorResult(MessageId::MeshNotOnFacetBody);
-}
-
-int GeomFacetBodyHelper::checkAndCreateHRLPart(const TAV::ITAVPart& part) {
-    const auto session = quietCast<NVKIGeomSession>(GeomServiceUtility::getGeomSession());
-    const auto queryTool = quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
-    const auto persistent = part ? quietCast<CAEData::IPart>(part->getPersistentObject()) : nullptr;
-    if (!session || !queryTool || !persistent)
-        return 0;
-
-    CAEData::GeomEntityInfo stored;
-    persistent->getGeomEntityInfo(stored);
-    return stored.id != 0 && isUsablePart(queryTool, stored.id) ? stored.id : createLayerPart(session, persistent);
 }
 
 void GeomFacetBodyHelper::associateCreatedBodies(appfw::IURCommandSeq& commands) {

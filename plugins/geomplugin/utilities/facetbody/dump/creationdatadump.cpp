@@ -1,6 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/dump/creationdatadump.h"
 
 #include "platform/kernel/stringutility.h"
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -160,6 +161,10 @@ private:
 
 std::string describeCreationData(const wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology) {
     return Dump().describe(mesh, topology);
+}
+
+void logFacetBodyCreateData(const wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology) {
+    GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(describeCreationData(mesh, topology), Severity::Information);
 }
 
 } // namespace kyt::lumo::plugin::geometry

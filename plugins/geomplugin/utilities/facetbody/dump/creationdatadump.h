@@ -13,4 +13,7 @@ namespace kyt::lumo::plugin::geometry {
 GEOMUTIL_EXPORT std::string describeCreationData(const wqn::SurfaceMeshData& mesh,
                                                  const hrl::HRLIFacetMeshTopology& topology);
 
+/// Writes that text to the log.
+void logFacetBodyCreateData(const wqn::SurfaceMeshData& mesh, const hrl::HRLIFacetMeshTopology& topology);
+
 } // namespace kyt::lumo::plugin::geometry

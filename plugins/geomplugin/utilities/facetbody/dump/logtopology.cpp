@@ -1,16 +1,11 @@
 #include "platform/kernel/stringutility.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
-#include "plugins/geomplugin/utilities/facetbody/dump/creationdatadump.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
 namespace kyt::lumo::plugin::geometry {
 
 namespace {
-
-void writeToLog(const std::string& text) {
-    GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(text, Severity::Information);
-}
 
 std::string idLine(const char* heading, const MeshTopo& topo) {
     return heading + stringFromInt32(topo->getId());
@@ -42,12 +37,8 @@ void GeomFacetBodyHelper::logTopology() const {
                 idLine("\nEdge child id: ", edge->getChildVertexes()) + "\n\n";
     for (const MeshVertex& vertex : m_vertexes)
         text += idLine("\nVertex id: ", vertex) + idLine("\nVertex parent id: ", vertex->getParents()) + "\n\n";
-    writeToLog(text + "-----------------------------End-----------------\n");
-}
-
-void GeomFacetBodyHelper::logFacetBodyCreateData(const wqn::SurfaceMeshData& mesh,
-                                                 const hrl::HRLIFacetMeshTopology& topology) {
-    writeToLog(describeCreationData(mesh, topology));
+    text += "-----------------------------End-----------------\n";
+    GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(text, Severity::Information);
 }
 
 } // namespace kyt::lumo::plugin::geometry

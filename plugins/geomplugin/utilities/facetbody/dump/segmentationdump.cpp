@@ -1,6 +1,10 @@
+#include "plugins/geomplugin/utilities/facetbody/dump/segmentationdump.h"
+
+#include "platform/kernel/idindex.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
-#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include <absl/container/flat_hash_map.h>
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -42,7 +46,7 @@ std::string described(const wqn::MeshRegion& origin, const wqn::MeshRegionList& 
 
 } // namespace
 
-void GeomFacetBodyHelper::logWQNResult(const wqn::MeshRegionList& origin, const wqn::MeshRegionList& output) {
+void logWQNResult(const wqn::MeshRegionList& origin, const wqn::MeshRegionList& output) {
     if (!isDumpWanted())
         return;
 
@@ -61,8 +65,7 @@ void GeomFacetBodyHelper::logWQNResult(const wqn::MeshRegionList& origin, const 
     logWQNResult(origin, grouped);
 }
 
-void GeomFacetBodyHelper::logWQNResult(const wqn::MeshRegionList& origin,
-                                       const std::vector<wqn::MeshRegionList>& grouped) {
+void logWQNResult(const wqn::MeshRegionList& origin, const std::vector<wqn::MeshRegionList>& grouped) {
     if (!isDumpWanted())
         return;
 

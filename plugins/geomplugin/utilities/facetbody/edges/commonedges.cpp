@@ -1,6 +1,8 @@
 #include "platform/kernel/idmap.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -145,13 +147,6 @@ NVKSequence<u64> endsOf(const NVKUInt64SequenceSequence& runs) {
     for (const NVKSequence<u64>& run : runs)
         nodes.append({run.front(), run.back()});
     return nodes;
-}
-
-void handFacesOver(const MeshEdge& from, const MeshEdge& to) {
-    for (const MeshFace& face : from->getParents()) {
-        face->replaceChild(from, {to});
-        to->addParent(face);
-    }
 }
 
 } // namespace

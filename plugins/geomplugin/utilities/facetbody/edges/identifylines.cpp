@@ -1,13 +1,14 @@
 #include "plugins/geomplugin/utilities/environment/geomoperationprogresshelper.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 
 namespace kyt::lumo::plugin::geometry {
 
 NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::IMeshBody& meshBody,
                                                                 const GeomIdentifiedOption& request) {
-    if (!meshBody || !GeomServiceUtility::getModelDisplaySvc())
+    if (!meshBody || !modelDisplayService())
         return genericFailure();
     Progress progress = startProgress(MessageId::CollectingMeshData);
     collectBasicMeshData(meshBody);

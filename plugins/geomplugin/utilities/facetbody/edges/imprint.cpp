@@ -1,4 +1,5 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {

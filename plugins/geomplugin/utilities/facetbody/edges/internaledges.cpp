@@ -1,12 +1,8 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
-
-bool endsAt(const MeshEdge& edge, u64 node) {
-    const NVKSequence<u64> chain = edge->getNodeIds();
-    return !chain.empty() && (chain.front() == node || chain.back() == node);
-}
 
 /// Reverses the chain if that is enough, and otherwise rotates it.
 void turnToStartAt(const MeshEdge& attachEdge, std::span<MeshEdge> chain) {
@@ -40,6 +36,11 @@ bool GeomFacetBodyHelper::isInternalEdge(const MeshEdge& edge) const {
                                        [&](const MeshFace& face) { return isInternalEdgeOfFace(face, edge); });
 }
 
+void GeomFacetBodyHelper::renewInternalFlags(const MeshEdge& edge) const {
+    edge->setInternal(isInternalEdge(edge));
+    edge->setLoopAttached(edge->isInternal() && edge->isLoopAttached());
+}
+
 bool GeomFacetBodyHelper::isEdgeInFace(const MeshFace& face, const MeshEdge& edge) const {
     if (!face || !edge)
         return false;
@@ -51,10 +52,6 @@ bool GeomFacetBodyHelper::isEdgeInFace(const MeshFace& face, const MeshEdge& edg
         });
     }
     return std::ranges::all_of(chain, [&](u64 node) { return std::ranges::any_of(m_nodeToElements[node], isOnFace); });
-}
-
-bool GeomFacetBodyHelper::isEdgeInFaceChildren(const MeshFace& face, const MeshEdge& edge) {
-    return face && edge && face->hasChild(edge);
 }
 
 bool GeomFacetBodyHelper::isEdgeOnSharedNodes(const MeshEdge& edge) {
@@ -70,23 +67,9 @@ bool GeomFacetBodyHelper::isEdgeOnSharedNodes(const MeshEdge& edge) {
     return !chain.empty() && std::ranges::all_of(chain, [&](u64 node) { return m_sharedNodes.contains(node); });
 }
 
-bool GeomFacetBodyHelper::isElementEdgeOnEdge(const MeshEdge& edge, const GeometryElementEdge& elementEdge) {
-    const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
-    return std::ranges::adjacent_find(chain, [&](u64 first, u64 second) {
-               return GeometryElementEdge{first, second}.normalized() == elementEdge.normalized();
-           }) != chain.end();
-}
-
 bool GeomFacetBodyHelper::isElementEdgeOnElements(const GeometryElementEdge& elementEdge,
                                                   const NVKSequence<u64>& elementIds) const {
     return std::ranges::find_first_of(elementIds, m_edgeToElements[elementEdge]) != elementIds.end();
-}
-
-u64 GeomFacetBodyHelper::getConnectNode(const MeshEdge& first, const MeshEdge& second) {
-    const NVKSequence<u64> chain = first && second ? first->getNodeIds() : NVKSequence<u64>();
-    if (chain.empty())
-        return 0;
-    return endsAt(second, chain.front()) ? chain.front() : endsAt(second, chain.back()) ? chain.back() : 0;
 }
 
 GeometryElementEdges GeomFacetBodyHelper::getAllInternalElementEdges(const MeshFace& face, const MeshEdge& edge) const {

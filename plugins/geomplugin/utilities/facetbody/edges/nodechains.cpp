@@ -18,13 +18,6 @@ NVKSequence<u64> nodesOf(const NVKSequence<u64>& chain, Stretch stretch) {
     return {chain.begin() + stretch.first, chain.begin() + stretch.last + 1};
 }
 
-/// `tail` followed by `head`, which starts where `tail` ends.
-NVKSequence<u64> joinedAtSeam(NVKSequence<u64> tail, const NVKSequence<u64>& head) {
-    tail.pop_back();
-    tail.append(head);
-    return tail;
-}
-
 bool hasNoLength(const NVKSequence<u64>& piece) {
     return piece.size() < 2 || (piece.size() == 2 && endsMeet(piece));
 }
@@ -74,7 +67,7 @@ void joinRunsAcrossSeam(NVKUInt64SequenceSequence& runs, const NVKSequence<u64>&
         return;
     if (!bClosed && endsMeet(b) && runs.back().back() == b.front())
         return;
-    runs.writableAt(0) = joinedAtSeam(runs.back(), runs.front());
+    runs.writableAt(0) = chained(runs.back(), runs.front());
     runs.pop_back();
 }
 
@@ -96,7 +89,7 @@ std::optional<NVKUInt64SequenceSequence> cutAtNodes(const NVKSequence<u64>& chai
 
     NVKSequence<u64> rest(chain.begin() + start, chain.end());
     if (closed && !pieces.empty())
-        pieces.writableAt(0) = joinedAtSeam(std::move(rest), pieces.front());
+        pieces.writableAt(0) = chained(std::move(rest), pieces.front());
     else
         pieces.push_back(std::move(rest));
     pieces.eraseIf(hasNoLength);
@@ -115,9 +108,9 @@ std::optional<NVKUInt64SequenceSequence> cutAtSelfCrossings(const NVKSequence<u6
     if (!closed) {
         appendUncrossedPieces(chain, pieces);
     } else if (const NVKSequence<u64> tail = nodesOf(chain, {loop->last, last}); loop->first == 0) {
-        appendUncrossedPieces(joinedAtSeam(tail, nodesOf(chain, *loop)), pieces);
+        appendUncrossedPieces(chained(tail, nodesOf(chain, *loop)), pieces);
     } else {
-        appendUncrossedPieces(joinedAtSeam(tail, nodesOf(chain, {0, loop->first})), pieces);
+        appendUncrossedPieces(chained(tail, nodesOf(chain, {0, loop->first})), pieces);
         appendUncrossedPieces(nodesOf(chain, *loop), pieces);
     }
     pieces.eraseIf(hasNoLength);

@@ -14,6 +14,10 @@ inline bool endsMeet(const NVKSequence<u64>& chain) {
     return chain.size() > 1 && chain.front() == chain.back();
 }
 
+inline bool hasTwoEnds(const NVKSequence<u64>& chain) {
+    return !chain.empty() && chain.front() != chain.back();
+}
+
 /// Each node once. The view lasts as long as `chain`.
 inline std::span<const u64> withoutClosingNode(const NVKSequence<u64>& chain) {
     return {chain.data(), chain.size() - (endsMeet(chain) ? 1 : 0)};
@@ -21,6 +25,18 @@ inline std::span<const u64> withoutClosingNode(const NVKSequence<u64>& chain) {
 
 inline NVKSequence<u64> reversed(const NVKSequence<u64>& chain) {
     return {chain.rbegin(), chain.rend()};
+}
+
+/// `first` followed by `second`, which starts where `first` ends.
+inline NVKSequence<u64> chained(NVKSequence<u64> first, const NVKSequence<u64>& second) {
+    first.pop_back();
+    first.append(second);
+    return first;
+}
+
+/// The same circle, from `start` round to `start`. Any other chain stays as it is, and so does one given its `end()`.
+inline NVKSequence<u64> turnedToStartAt(const NVKSequence<u64>& chain, NVKSequence<u64>::const_iterator start) {
+    return endsMeet(chain) && start != chain.end() ? chained({start, chain.end()}, {chain.begin(), start + 1}) : chain;
 }
 
 /// The pieces between `nodes`, in the order of the chain; for a closed chain the piece across the seam comes first.

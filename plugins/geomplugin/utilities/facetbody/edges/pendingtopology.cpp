@@ -1,6 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 #include <ranges>
 
@@ -39,13 +40,10 @@ Coverage coverageOf(const NVKSequence<u64>& chain, bool ring, const auto& isCove
 
     if (run.empty())
         return coverage;
-    if (ring && !coverage.runs.empty() && coverage.runs.front().front() == run.back()) {
-        run.pop_back();
-        run.append(coverage.runs.front());
-        coverage.runs.writableAt(0) = std::move(run);
-    } else {
+    if (ring && !coverage.runs.empty() && coverage.runs.front().front() == run.back())
+        coverage.runs.writableAt(0) = chained(std::move(run), coverage.runs.front());
+    else
         coverage.runs.push_back(std::move(run));
-    }
     return coverage;
 }
 
@@ -73,17 +71,15 @@ private:
 bool releaseFromFace(const MeshVertex& vertex) {
     const NVKIGeometryMeshTopos parents = vertex ? vertex->getParents() : NVKIGeometryMeshTopos();
     const MeshFace face = parents.size() == 1 ? quietCast<MeshFace>(parents.front()) : nullptr;
-    if (!face)
-        return false;
-    face->removeChildren({vertex});
-    vertex->removeParent(face);
-    return true;
+    if (face)
+        unlinkVertexFromFace(vertex, face);
+    return face != nullptr;
 }
 
 } // namespace
 
 void GeomFacetBodyHelper::createNewEdges(double featureAngle, NVKIGeometryMeshEdges& pending) {
-    if (pending.empty() || !GeomServiceUtility::getModelDisplaySvc())
+    if (pending.empty() || !modelDisplayService())
         return;
     collectNodeIdToEdgeMap();
 
@@ -169,12 +165,9 @@ void GeomFacetBodyHelper::addVertexesOnEdges(const NVKIGeometryMeshVertexes& wan
             vertex->removeParent(edge);
         for (const MeshEdge& piece : pieces) {
             const NVKSequence<u64> chain = piece->getNodeIds();
-            for (const u64 node : {chain.front(), chain.back()}) {
-                if (const MeshVertex vertex = getVertexByNodeId(node)) {
-                    piece->addChildVertex(vertex);
-                    vertex->addParent(piece);
-                }
-            }
+            for (const u64 node : {chain.front(), chain.back()})
+                if (const MeshVertex vertex = getVertexByNodeId(node))
+                    linkVertexToEdge(vertex, piece);
         }
     }
 }

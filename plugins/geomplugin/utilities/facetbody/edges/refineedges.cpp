@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -33,8 +33,8 @@ void appendCutNodes(const MeshEdge& edge, const wqn::MeshRegionEdgeList& pieces,
 
 NVKResult_24_8 GeomFacetBodyHelper::updateEdgeByWQN(double vertexAngle) {
     NVKResult_24_8 result;
-    const auto kernel = quietCast<wqn::NVKIWQNMeshSegmentation>(GeomServiceUtility::getWQNMeshSegmentation());
-    if (!kernel || !GeomServiceUtility::getModelDisplaySvc())
+    const auto kernel = meshKernel();
+    if (!kernel || !modelDisplayService())
         return result;
 
     NVKSequence<u64> cutNodes;

@@ -1,9 +1,10 @@
 #include "platform/kernel/scopeexit.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
+#include "plugins/geomplugin/utilities/facetbody/dump/segmentationdump.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
-#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -74,7 +75,7 @@ public:
             addElementEdgesOf(chain);
             if (chain.size() > 2)
                 m_chainNodes.insert(chain.begin(), chain.end());
-            if (chain.size() == 1 || isOpen(chain))
+            if (chain.size() == 1 || hasTwoEnds(chain))
                 m_endNodes.insert({chain.front(), chain.back()});
         }
     }
@@ -82,15 +83,13 @@ public:
     void take(const NVKSequence<u64>& chain, wqn::MeshRegionEdgeList& newChains, NVKSequence<u64>& vertexNodes) {
         if (addElementEdgesOf(chain))
             newChains.push_back(chain);
-        if (chain.size() == 1 || isOpen(chain))
+        if (chain.size() == 1 || hasTwoEnds(chain))
             for (const u64 end : {chain.front(), chain.back()})
                 if ((chain.size() == 1 || m_chainNodes.contains(end)) && m_endNodes.insert(end).second)
                     vertexNodes.push_back(end);
     }
 
 private:
-    static bool isOpen(const NVKSequence<u64>& chain) { return chain.size() > 1 && chain.front() != chain.back(); }
-
     /// Answers whether any was new. Nodes wouldn't tell, as a dividing chain may run only through known ones.
     bool addElementEdgesOf(const NVKSequence<u64>& chain) {
         const std::size_t known = m_elementEdges.size();
@@ -115,54 +114,14 @@ void findNews(const wqn::MeshRegion& given, const wqn::MeshRegionList& parts, wq
             known.take(chain, newChains, vertexNodes);
 }
 
-} // namespace
-
-NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize,
-                                                    int identifyOption) {
-    const ScopeExit dropIndex([this] { m_nodeToEdges.clear(); });
-    const NVKIGeometryMeshFaces faces = orderedByElements(m_faces.all());
-    wqn::MeshRegionList regions;
-    for (const MeshFace& face : faces)
-        regions.push_back(kernelRegionOf(face));
-
-    std::vector<wqn::MeshRegionList> parts;
-    std::vector<wqn::MeshRegionEdgeList> newChains;
-    std::vector<NVKSequence<u64>> vertexNodes;
-    NVKResult_24_8 result =
-        splitMeshFacesByWQN(refinementOption(featureAngle, vertexAngle, updateBySize, identifyOption),
-                            m_surfaceMeshData, regions, parts, newChains, vertexNodes);
-    if (result.isFailure() || !GeomServiceUtility::getModelDisplaySvc())
-        return result;
-
-    NVKSequence<u64> corners;
-    for (const NVKSequence<u64>& nodes : vertexNodes)
-        corners.append(nodes);
-    addVertexesAtCorners(corners);
-
-    bool anyReplaced = false;
-    m_faces.clear();
-    for (std::size_t index = 0; index < faces.size(); ++index) {
-        if (parts[index].size() > 1 && !newChains[index].empty()) {
-            replaceFaceByKernelParts(faces[index], parts[index], newChains[index]);
-            anyReplaced = true;
-        } else {
-            m_faces.push_back(faces[index]);
-        }
-    }
-    if (anyReplaced)
-        renewEdgesAndVertexes();
-    return result;
-}
-
-NVKResult_24_8 GeomFacetBodyHelper::splitMeshFacesByWQN(wqn::MeshSegmentationOption option,
-                                                        const wqn::SurfaceMeshData& mesh,
-                                                        const wqn::MeshRegionList& regions,
-                                                        std::vector<wqn::MeshRegionList>& parts,
-                                                        std::vector<wqn::MeshRegionEdgeList>& newChains,
-                                                        std::vector<NVKSequence<u64>>& vertexNodes) {
+/// Answers for each of `regions` its parts, the chains that divide it, and the nodes that need a vertex.
+NVKResult_24_8 splitMeshFacesByWQN(wqn::MeshSegmentationOption option, const wqn::SurfaceMeshData& mesh,
+                                   const wqn::MeshRegionList& regions, std::vector<wqn::MeshRegionList>& parts,
+                                   std::vector<wqn::MeshRegionEdgeList>& newChains,
+                                   std::vector<NVKSequence<u64>>& vertexNodes) {
     if (regions.empty())
         return genericFailure();
-    const auto kernel = quietCast<wqn::NVKIWQNMeshSegmentation>(GeomServiceUtility::getWQNMeshSegmentation());
+    const auto kernel = meshKernel();
     if (!kernel)
         return genericFailure();
 
@@ -186,6 +145,45 @@ NVKResult_24_8 GeomFacetBodyHelper::splitMeshFacesByWQN(wqn::MeshSegmentationOpt
     return success();
 }
 
+} // namespace
+
+NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize,
+                                                    int identifyOption) {
+    const ScopeExit dropIndex([this] { m_nodeToEdges.clear(); });
+    const NVKIGeometryMeshFaces faces = orderedByElements(m_faces.all());
+    wqn::MeshRegionList regions;
+    for (const MeshFace& face : faces)
+        regions.push_back(kernelRegionOf(face));
+
+    std::vector<wqn::MeshRegionList> parts;
+    std::vector<wqn::MeshRegionEdgeList> newChains;
+    std::vector<NVKSequence<u64>> vertexNodes;
+    NVKResult_24_8 result =
+        splitMeshFacesByWQN(refinementOption(featureAngle, vertexAngle, updateBySize, identifyOption),
+                            m_surfaceMeshData, regions, parts, newChains, vertexNodes);
+    if (result.isFailure() || !modelDisplayService())
+        return result;
+
+    NVKSequence<u64> corners;
+    for (const NVKSequence<u64>& nodes : vertexNodes)
+        corners.append(nodes);
+    addVertexesAtCorners(corners);
+
+    bool anyReplaced = false;
+    m_faces.clear();
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        if (parts[index].size() > 1 && !newChains[index].empty()) {
+            replaceFaceByKernelParts(faces[index], parts[index], newChains[index]);
+            anyReplaced = true;
+        } else {
+            m_faces.push_back(faces[index]);
+        }
+    }
+    if (anyReplaced)
+        renewEdgesAndVertexes();
+    return result;
+}
+
 wqn::MeshRegion GeomFacetBodyHelper::kernelRegionOf(const MeshFace& face) const {
     wqn::MeshRegion region{.elementIds = face->getElementIds()};
     region.elementIds.eraseIf([this](u64 element) { return !m_elementToNodes.contains(element); });
@@ -197,18 +195,11 @@ wqn::MeshRegion GeomFacetBodyHelper::kernelRegionOf(const MeshFace& face) const 
 
 void GeomFacetBodyHelper::replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
                                                    const wqn::MeshRegionEdgeList& newChains) {
-    const NVKIGeometryMeshRegions regions = unlinkFaceFromRegions(face);
-    NVKIGeometryMeshFaces newFaces;
-    for (const wqn::MeshRegion& part : parts) {
-        const MeshFace partFace = newFace(part.elementIds);
-        if (!partFace)
-            continue;
-        partFace->setAttributes(face->getAttributes());
-        linkFaceToRegions(partFace, regions);
-        m_elementToFace.set(part.elementIds, partFace->getId());
-        m_faces.push_back(partFace);
-        newFaces.push_back(partFace);
-    }
+    NVKUInt64SequenceSequence groups;
+    for (const wqn::MeshRegion& part : parts)
+        groups.push_back(part.elementIds);
+    const NVKIGeometryMeshFaces newFaces = newFacesInPlaceOf(face, groups);
+    m_faces.append(newFaces);
 
     // The old face holds the new edges while they are cut against its own, so that it gets their pieces.
     NVKIGeometryMeshTopos newEdges;
@@ -268,12 +259,9 @@ void GeomFacetBodyHelper::renewEdgesAndVertexes() {
     traverseVertexs();
 
     // An edge that lay inside a face may now run between two of its parts.
-    for (const MeshEdge& edge : m_edges) {
-        if (edge->isInternal() && !isInternalEdge(edge)) {
-            edge->setInternal(false);
-            edge->setLoopAttached(false);
-        }
-    }
+    for (const MeshEdge& edge : m_edges)
+        if (edge->isInternal())
+            renewInternalFlags(edge);
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -1,7 +1,9 @@
 #include "platform/persistence/mesh.h"
+#include "plugins/geomplugin/utilities/facetbody/attributes/attributemarks.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -24,7 +26,7 @@ CAEData::IMeshSequence without(CAEData::IMeshSequence meshes, const CAEData::ICo
 
 void GeomFacetBodyHelper::identifySharedNodes(const CAEData::IMeshBody& meshBody, NVKIGeometryMeshEdges& pending) {
     const CAEData::IContinuousMesh identified = targetMesh();
-    if (!meshBody || !identified || !GeomServiceUtility::getModelDisplaySvc() || !GeomServiceUtility::getTypeRegistry())
+    if (!meshBody || !identified || !modelDisplayService() || !GeomServiceUtility::getTypeRegistry())
         return;
     splitFacesBySharedShells(without(getContinuousMeshesByDimension(meshBody, 2), identified));
     pending.append(edgesAlongSharedBeams(without(getContinuousMeshesByDimension(meshBody, 1), identified)));
@@ -68,39 +70,11 @@ GeometryElementEdges GeomFacetBodyHelper::matchBeamMesh(const CAEData::IMesh& be
 }
 
 void GeomFacetBodyHelper::splitFacesBySharedShells(const CAEData::IMeshSequence& shells) {
-    absl::flat_hash_map<u64, Sharers> sharersOf;
-    for (int number = 0; const CAEData::IMesh& shell : shells) {
-        ++number;
-        for (const u64 element : matchShellMesh(shell))
-            addSharer(sharersOf[element], number);
-    }
-    if (sharersOf.empty())
-        return;
-
-    NVKIGeometryMeshFaces faces;
-    for (const MeshFace& face : m_faces) {
-        const NVKSequence<u64> elementIds = face->getElementIds();
-        absl::btree_map<Sharers, NVKSequence<u64>> groups;
-        NVKSequence<u64> covered;
-        for (const u64 element : elementIds) {
-            const auto sharers = sharersOf.find(element);
-            groups[sharers != sharersOf.end() ? sharers->second : Sharers()].push_back(element);
-            if (sharers != sharersOf.end())
-                covered.push_back(element);
-        }
-        if (groups.size() < 2) {
-            faces.push_back(face);
-            continue;
-        }
-
-        const bool restMayFallApart = needRecalculated(elementIds, covered);
-        NVKUInt64SequenceSequence pieces;
-        for (const auto& [sharers, group] : groups)
-            pieces.append(restMayFallApart || !sharers.empty() ? m_edgeToElements.connectedParts(group)
-                                                               : NVKUInt64SequenceSequence{group});
-        faces.append(newFacesInPlaceOf(face, pieces));
-    }
-    m_faces = faces;
+    // Each shell divides the faces like an attribute, but leaves no link behind.
+    AttributeMarks marks;
+    for (AttributeMarks::Key number = 0; const CAEData::IMesh& shell : shells)
+        marks.markElements(matchShellMesh(shell), ++number);
+    applyMarksToFaces(marks);
 }
 
 NVKIGeometryMeshEdges GeomFacetBodyHelper::edgesAlongSharedBeams(const CAEData::IMeshSequence& beamMeshes) {

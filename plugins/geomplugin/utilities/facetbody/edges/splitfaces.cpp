@@ -1,7 +1,8 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -60,22 +61,25 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::splitElementsBySeperatrix(const G
 
 NVKIGeometryMeshFaces GeomFacetBodyHelper::newFacesInPlaceOf(const MeshFace& face,
                                                              const NVKUInt64SequenceSequence& groups) {
-    const NVKIGeometryMeshRegions regions = unlinkFaceFromRegions(face);
     NVKIGeometryMeshFaces pieces;
-    for (const NVKSequence<u64>& group : groups) {
-        const MeshFace piece = newFace(group);
-        if (!piece)
-            continue;
-        piece->setAttributes(face->getAttributes());
-        linkFaceToRegions(piece, regions);
-        m_elementToFace.set(group, piece->getId());
-        pieces.push_back(piece);
-    }
+    for (const NVKSequence<u64>& group : groups)
+        if (const MeshFace piece = newFace(group))
+            pieces.push_back(piece);
+    bequeathFace(face, pieces);
     return pieces;
 }
 
+void GeomFacetBodyHelper::bequeathFace(const MeshFace& face, const NVKIGeometryMeshFaces& heirs) {
+    const NVKIGeometryMeshRegions regions = unlinkFaceFromRegions(face);
+    for (const MeshFace& heir : heirs) {
+        heir->setAttributes(face->getAttributes());
+        linkFaceToRegions(heir, regions);
+        m_elementToFace.set(heir->getElementIds(), heir->getId());
+    }
+}
+
 NVKIGeometryMeshFaces GeomFacetBodyHelper::splitFaceByEdge(const MeshFace& face, const MeshEdge& edge) {
-    if (!face || !edge || !GeomServiceUtility::getModelDisplaySvc())
+    if (!face || !edge || !modelDisplayService())
         return {};
     NVKUInt64SequenceSequence sides;
     if (canSplitFaceByEdgeNodes(face, edge->getNodeIds()))
@@ -94,10 +98,8 @@ NVKIGeometryMeshFaces GeomFacetBodyHelper::splitFaceByEdge(const MeshFace& face,
         return {};
     edges = face->getChildEdges();
     handChildrenOver(face, faces);
-    for (const MeshEdge& child : edges) {
-        child->setInternal(isInternalEdge(child));
-        child->setLoopAttached(child->isInternal() && child->isLoopAttached());
-    }
+    for (const MeshEdge& child : edges)
+        renewInternalFlags(child);
     return faces;
 }
 

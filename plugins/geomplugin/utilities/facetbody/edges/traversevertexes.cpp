@@ -1,5 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
+#include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -23,15 +24,14 @@ EdgesByEndNode openEdgesByEndNode(const NVKIGeometryMeshEdges& edges) {
 
 void GeomFacetBodyHelper::traverseVertexs() {
     m_vertexes.clear();
-    if (!GeomServiceUtility::getModelDisplaySvc())
+    if (!modelDisplayService())
         return;
     const EdgesByEndNode ends = openEdgesByEndNode(m_edges.all());
 
     for (const MeshFace& face : m_faces) {
         for (const MeshVertex& vertex : face->getFreeVertexes()) {
             if (ends.contains(vertex->getNodeId())) {
-                face->removeChildren({vertex});
-                vertex->removeParent(face);
+                unlinkVertexFromFace(vertex, face);
             } else {
                 m_vertexes.push_back(vertex);
                 addVertexToMap(vertex);

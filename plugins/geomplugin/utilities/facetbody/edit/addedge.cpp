@@ -6,19 +6,6 @@ namespace kyt::lumo::plugin::geometry {
 
 namespace {
 
-/// A closed chain, started afresh at its first node for which `isStart` holds.
-template <class Predicate>
-NVKSequence<u64> startedAt(NVKSequence<u64> chain, Predicate isStart) {
-    const auto offset = std::ranges::find_if(chain, isStart) - chain.begin();
-    if (offset == std::ssize(chain))
-        return chain;
-    chain.pop_back();
-    const std::span nodes = chain.writable();
-    std::ranges::rotate(nodes, nodes.begin() + offset);
-    chain.push_back(chain.front());
-    return chain;
-}
-
 absl::flat_hash_set<u64> nodesPassedTwice(const NVKSequence<u64>& chain) {
     absl::flat_hash_set<u64> seen;
     absl::flat_hash_set<u64> repeated;
@@ -79,8 +66,7 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::piecesOfNewEdge(NVKSequence<u64> 
     const auto isJunction = [&](u64 node) {
         return m_nodeToEdges.contains(node) || m_nodeToVertex.contains(node) || crossings.contains(node);
     };
-    if (endsMeet(chain))
-        chain = startedAt(std::move(chain), isJunction);
+    chain = turnedToStartAt(chain, std::ranges::find_if(chain, isJunction));
     const auto endsPiece = [&](u64 before, u64 node, u64 after) {
         // Where a further sheet of elements joins the chain, a later split may give it to a face of its own.
         const bool sheetsChange = m_edgeToElements[{before, node}].size() != m_edgeToElements[{node, after}].size();
@@ -94,13 +80,10 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::piecesOfNewEdge(NVKSequence<u64> 
             pieces.emplace_back(std::exchange(start, node), node + 1);
 
     NVKSequence<u64> last(start, chain.end());
-    if (endsMeet(chain) && !pieces.empty() && !endsPiece(chain[chain.size() - 2], chain[0], chain[1])) {
-        last.pop_back();
-        last.append(pieces.front());
-        pieces.writableAt(0) = std::move(last);
-    } else {
+    if (endsMeet(chain) && !pieces.empty() && !endsPiece(chain[chain.size() - 2], chain[0], chain[1]))
+        pieces.writableAt(0) = chained(std::move(last), pieces.front());
+    else
         pieces.push_back(std::move(last));
-    }
     return pieces;
 }
 
@@ -121,14 +104,6 @@ GeomFacetBodyHelper::elementEdgesOfEdgesAt(const NVKSequence<u64>& nodeIds) cons
                 for (const GeometryElementEdge& elementEdge : edge->getElementEdges())
                     elementEdges.insert(elementEdge.normalized());
     return elementEdges;
-}
-
-MeshEdge GeomFacetBodyHelper::edgeAlong(const GeometryElementEdge& elementEdge) const {
-    const EdgesAtNode atSecond = edgesAt(elementEdge.second);
-    for (const MeshEdge& edge : edgesAt(elementEdge.first))
-        if (std::ranges::count(atSecond, edge) > 0 && isElementEdgeOnEdge(edge, elementEdge))
-            return edge;
-    return nullptr;
 }
 
 void GeomFacetBodyHelper::renewReplacedEdges(NVKIGeometryMeshEdges& edges, std::size_t first) const {

@@ -1,5 +1,7 @@
 #include "platform/objectmodel/loads.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -100,7 +102,7 @@ bool GeomFacetBodyHelper::checkEdgeAttributte(const MeshEdge& edge, AttributeNam
 
 bool GeomFacetBodyHelper::checkFaceAttributte(const MeshFace& a, const MeshFace& b, AttributeNames& names,
                                               double angle) {
-    if (!areFacesAlike(a, b))
+    if (a == b || !areFacesAlike(a, b))
         return false;
     bool found = false;
     for (const MeshEdge& edge : a->getChildEdges()) {
@@ -119,8 +121,8 @@ bool GeomFacetBodyHelper::checkVertexParentAttributte(const MeshVertex& vertex, 
         if (const auto edge = quietCast<MeshEdge>(parent); edge && edge != removed)
             remaining.push_back(edge);
 
-    const auto isLoop = [](const MeshEdge& edge) { return edge->getNodeIds().front() == edge->getNodeIds().back(); };
-    if (remaining.size() != 2 || std::ranges::any_of(remaining, isLoop) ||
+    const auto isOpen = [](const MeshEdge& edge) { return hasTwoEnds(edge->getNodeIds()); };
+    if (remaining.size() != 2 || !std::ranges::all_of(remaining, isOpen) ||
         isEdgeOnSharedNodes(remaining.front()) != isEdgeOnSharedNodes(remaining.back()))
         return false;
 
@@ -145,8 +147,7 @@ bool GeomFacetBodyHelper::isVertexWillBeRemoved(const MeshVertex& vertex, const 
         return false;
     if (remaining.size() == 1)
         return first->getChildVertexes().size() == 1;
-    return !areTwoMeshEdgesDisconnected(first->getNodeIds(), last->getNodeIds(), angle) &&
-           isEdgeOnSharedNodes(first) == isEdgeOnSharedNodes(last);
+    return !turnsSharplyAt(vertex, first, last, angle) && isEdgeOnSharedNodes(first) == isEdgeOnSharedNodes(last);
 }
 
 bool GeomFacetBodyHelper::areFacesAlike(const MeshFace& a, const MeshFace& b) const {

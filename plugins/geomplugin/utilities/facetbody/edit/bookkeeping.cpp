@@ -1,4 +1,5 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
 // Keeps the helper's lists and indexes in step with the objects.
@@ -38,9 +39,15 @@ void GeomFacetBodyHelper::addVertexToMap(const MeshVertex& vertex) {
         mergeMeshTopoAttribute(entry->second, vertex);
 }
 
+void GeomFacetBodyHelper::indexEdgesAndVertexes() {
+    for (const MeshEdge& edge : m_edges)
+        addEdgeToNodeIdToEdgeMap(edge);
+    for (const MeshVertex& vertex : m_vertexes)
+        m_nodeToVertex[vertex->getNodeId()] = vertex;
+}
+
 void GeomFacetBodyHelper::removeQuadraticNode(NVKSequence<u64>& nodeIds) const {
-    if (!m_edgeToMidNode.empty())
-        nodeIds.eraseIf([this](u64 node) { return !m_nodeToElements.contains(node); });
+    nodeIds.eraseIf([this](u64 node) { return isQuadraticMeshMidNode(node); });
 }
 
 void GeomFacetBodyHelper::indexInterimEdges(const InterimEdges& interim) {

@@ -1,4 +1,4 @@
-#include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -16,14 +16,14 @@ bool keepsRepeats(const MeshTopo& a, const MeshTopo& b) {
 
 } // namespace
 
-GeometryMeshAssoAttrDatas GeomFacetBodyHelper::mergeAssoAttr(const GeometryMeshAssoAttrDatas& first,
-                                                             const GeometryMeshAssoAttrDatas& second) {
+GeometryMeshAssoAttrDatas mergeAssoAttr(const GeometryMeshAssoAttrDatas& first,
+                                        const GeometryMeshAssoAttrDatas& second) {
     GeometryMeshAssoAttrDatas common = first;
     common.eraseIf([&](const GeometryMeshAssoAttrData& attribute) { return !holds(second, attribute); });
     return common;
 }
 
-void GeomFacetBodyHelper::mergeMeshTopoAttribute(const MeshTopo& a, const MeshTopo& b) {
+void mergeMeshTopoAttribute(const MeshTopo& a, const MeshTopo& b) {
     if (!a || !b || a == b)
         return;
     GeometryMeshAssoAttrDatas merged = a->getAttributes();

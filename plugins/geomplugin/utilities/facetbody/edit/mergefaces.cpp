@@ -1,7 +1,9 @@
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -188,10 +190,6 @@ NVKResult_24_8 GeomFacetBodyHelper::checkMerge(const MeshFace& a, const MeshFace
     if (isFaceOnSharedElements(a) != isFaceOnSharedElements(b))
         return makePluginErrorResult(MessageId::MergeOfSharedAndUnsharedFaces);
     return success();
-}
-
-bool GeomFacetBodyHelper::twoFacesHaveSameRegion(const MeshFace& a, const MeshFace& b) {
-    return a && b && std::ranges::is_permutation(a->getParents(), b->getParents());
 }
 
 void GeomFacetBodyHelper::absorbFace(const MeshFace& heir, const MeshFace& face) {

@@ -1,5 +1,7 @@
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 
 namespace kyt::lumo::plugin::geometry {
 

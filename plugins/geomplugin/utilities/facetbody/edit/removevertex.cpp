@@ -1,7 +1,8 @@
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
+#include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -10,14 +11,7 @@ namespace {
 
 /// From the far end of `a` through `node` to the far end of `b`.
 NVKSequence<u64> joinedAt(u64 node, const NVKSequence<u64>& a, const NVKSequence<u64>& b) {
-    NVKSequence<u64> joined = a.front() == node ? reversed(a) : a;
-    joined.pop_back();
-    joined.append(b.back() == node ? reversed(b) : b);
-    return joined;
-}
-
-bool isOpen(const NVKSequence<u64>& chain) {
-    return !chain.empty() && chain.front() != chain.back();
+    return chained(a.front() == node ? reversed(a) : a, b.back() == node ? reversed(b) : b);
 }
 
 /// Takes a vertex off the face that it is free in, or off the closed edge that has no other.
@@ -74,7 +68,7 @@ NVKResult_24_8 GeomFacetBodyHelper::removeVertex(u64 nodeId, InterimEdges& inter
 
 NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b,
                                                 InterimEdges& interim) {
-    if (!modelDisplayService() || !a || !b || !isOpen(a->getNodeIds()) || !isOpen(b->getNodeIds()))
+    if (!modelDisplayService() || !a || !b || !hasTwoEnds(a->getNodeIds()) || !hasTwoEnds(b->getNodeIds()))
         return genericFailure();
     if (isEdgeOnSharedNodes(a) != isEdgeOnSharedNodes(b))
         return makePluginErrorResult(MessageId::VertexBetweenSharedAndUnsharedEdges);

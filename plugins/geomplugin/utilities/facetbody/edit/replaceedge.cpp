@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -12,15 +12,13 @@ NVKUInt64SequenceSequence chainsAround(u64 node, const NVKSequence<u64>& chain, 
     const auto place = std::ranges::find(chain, node);
     if (place == chain.end())
         return {};
+    if (isRing && endsMeet(chain))
+        return {turnedToStartAt(chain, place)};
+
     const NVKSequence<u64> before(chain.begin(), place + 1);
-    NVKSequence<u64> after(place, chain.end());
+    const NVKSequence<u64> after(place, chain.end());
     if (!endsMeet(chain))
         return {before, after};
-    if (isRing) {
-        after.pop_back();
-        after.append(before);
-        return {after};
-    }
     return place == chain.begin() ? NVKUInt64SequenceSequence() : NVKUInt64SequenceSequence{after, before};
 }
 
@@ -81,22 +79,6 @@ void GeomFacetBodyHelper::addVertexOnEdgeForEdit(const MeshEdge& edge, const Mes
             farEnd->removeParent(edge);
         }
     }
-}
-
-void GeomFacetBodyHelper::mergeSameEdges(const MeshEdge& kept, const MeshEdge& duplicate) {
-    if (!kept || !duplicate || !kept->hasSameNodes(duplicate) || kept->isClosed() != duplicate->isClosed())
-        return;
-    for (const MeshFace& face : duplicate->getParents()) {
-        face->replaceChild(duplicate, {kept});
-        kept->addParent(face);
-    }
-    for (const MeshVertex& vertex : duplicate->getChildVertexes()) {
-        vertex->removeParent(duplicate);
-        linkVertexToEdge(vertex, kept);
-    }
-    duplicate->setParents(kept->getParents());
-    kept->setInternal(kept->isInternal() || duplicate->isInternal());
-    kept->setLoopAttached(kept->isLoopAttached() || duplicate->isLoopAttached());
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -103,13 +103,8 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::elementsOnEitherSide(const MeshFa
 void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts) {
     m_faces.remove(face);
     face->removeFromModel();
-    const NVKIGeometryMeshRegions regions = unlinkFaceFromRegions(face);
-    for (const MeshFace& part : parts) {
-        m_elementToFace.set(part->getElementIds(), part->getId());
-        part->setAttributes(face->getAttributes());
-        linkFaceToRegions(part, regions);
-        m_faces.push_back(part);
-    }
+    bequeathFace(face, parts);
+    m_faces.append(parts);
 
     for (const MeshEdge& edge : face->getChildEdges()) {
         edge->removeParent(face);
@@ -137,11 +132,8 @@ bool GeomFacetBodyHelper::bordersFace(const MeshEdge& edge, const MeshFace& face
 }
 
 void GeomFacetBodyHelper::rebuildLoopsAndFlags(const MeshFace& face) {
-    for (const MeshEdge& edge : face->getChildEdges()) {
-        edge->setInternal(isInternalEdge(edge));
-        if (!edge->isInternal())
-            edge->setLoopAttached(false);
-    }
+    for (const MeshEdge& edge : face->getChildEdges())
+        renewInternalFlags(edge);
     identifyFaceTopo(face, true, face->getChildren());
 }
 

@@ -31,6 +31,16 @@ bool GeomFacetBodyHelper::areTwoMeshEdgesDisconnected(const NVKSequence<u64>& a,
     return turnsSharply(nextTo(node, a), node, nextTo(node, b), angle);
 }
 
+bool GeomFacetBodyHelper::turnsSharplyAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b,
+                                         double angle) const {
+    // Two edges may meet at both ends, so the turn is measured at the vertex and not wherever they meet first.
+    const u64 node = vertex->getNodeId();
+    const NVKSequence<u64> nodesA = a->getNodeIds();
+    const NVKSequence<u64> nodesB = b->getNodeIds();
+    return nodesA.size() < 2 || nodesB.size() < 2 ||
+           areTwoMeshEdgesDisconnected({nextTo(node, nodesA), node}, {node, nextTo(node, nodesB)}, angle);
+}
+
 std::optional<std::pair<MeshEdge, MeshEdge>> GeomFacetBodyHelper::edgesRunningThrough(const MeshVertex& vertex,
                                                                                       double angle) const {
     const NVKIGeometryMeshTopos parents = vertex->getParents();
@@ -41,14 +51,7 @@ std::optional<std::pair<MeshEdge, MeshEdge>> GeomFacetBodyHelper::edgesRunningTh
     if (!a || !b || !std::ranges::is_permutation(a->getParents(), b->getParents()))
         return std::nullopt;
 
-    // Two edges may meet at both ends, so the turn is measured at the vertex and not wherever they meet first.
-    const u64 node = vertex->getNodeId();
-    const NVKSequence<u64> nodesA = a->getNodeIds();
-    const NVKSequence<u64> nodesB = b->getNodeIds();
-    if (nodesA.size() < 2 || nodesB.size() < 2 ||
-        areTwoMeshEdgesDisconnected({nextTo(node, nodesA), node}, {node, nextTo(node, nodesB)}, angle))
-        return std::nullopt;
-    return std::pair(a, b);
+    return turnsSharplyAt(vertex, a, b, angle) ? std::nullopt : std::optional(std::pair(a, b));
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -1,10 +1,10 @@
-#include "platform/plugins/geometrydisplayservice.h"
 #include "platform/plugins/geomsession.h"
 #include "plugins/geomplugin/utilities/environment/geomoperationprogresshelper.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/joinnodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
@@ -72,29 +72,13 @@ constexpr double progressAfterReading = 0.6;
 
 /// The query tool, provided that the other services which the work needs are there too.
 hrl::HRLIQueryTool findServices() {
-    if (!quietCast<NVKIGeometryDisplayService>(GeomServiceUtility::getModelDisplaySvc()) ||
-        !quietCast<NVKIGeomSession>(GeomServiceUtility::getGeomSession()))
+    if (!modelDisplayService() || !quietCast<NVKIGeomSession>(GeomServiceUtility::getGeomSession()))
         return nullptr;
     return quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
 }
 
 NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
-}
-
-void attach(const MeshVertex& vertex, const MeshEdge& edge) {
-    edge->addChildVertex(vertex);
-    vertex->addParent(edge);
-}
-
-/// The same ring, from `node` round to `node`. Any other chain stays as it is.
-NVKSequence<u64> startingAt(const NVKSequence<u64>& chain, u64 node) {
-    const auto start = std::ranges::find(chain, node);
-    if (!endsMeet(chain) || start == chain.end())
-        return chain;
-    NVKSequence<u64> turned(start, chain.end() - 1);
-    turned.append({chain.begin(), start + 1});
-    return turned;
 }
 
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
@@ -125,10 +109,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         return result;
     }
 
-    for (const MeshEdge& edge : m_edges)
-        addEdgeToNodeIdToEdgeMap(edge);
-    for (const MeshVertex& vertex : m_vertexes)
-        m_nodeToVertex[vertex->getNodeId()] = vertex;
+    indexEdgesAndVertexes();
     completeTopology();
 
     // It is too late to cancel.
@@ -274,7 +255,7 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
 
         // A facet may have all its corners on the border of a face that it doesn't lie on. The nearer face gets it.
         NVKSequence<u64> facets;
-        for (const u64 facet : elementsOnNodes(nodeIds)) {
+        for (const u64 facet : elementsOnNodes(IdIndex(sortedUnique(std::move(nodeIds))))) {
             if (const int owner = m_elementToFace[facet]; owner != ElementFaceMap::noFace) {
                 if (!isElementOnHRLFace(geomFaceId, geomFaceIds[owner], facet))
                     continue;
@@ -317,7 +298,7 @@ void GeomFacetBodyHelper::addBorderEdge(const MeshOnGeometry& mesh, int geomEdge
         if (vertexIds.size() > 1 && mesh.edgeCountAt(vertexId) == 1)
             edge->setInternal(true);
         if (const auto vertex = quietCast<MeshVertex>(topoOfGeometry(vertexId))) {
-            attach(vertex, edge);
+            linkVertexToEdge(vertex, edge);
             ends.push_back(vertex->getNodeId());
         }
     }
@@ -334,8 +315,9 @@ void GeomFacetBodyHelper::addCurveEdge(const MeshOnGeometry& mesh, NVKSequence<u
     for (const int vertexId : vertexIds) {
         const auto known = quietCast<MeshVertex>(topoOfGeometry(vertexId));
         if (const MeshVertex vertex = known ? known : addVertexOfGeometry(mesh, vertexId)) {
-            attach(vertex, edge);
-            edge->setNodeIds(startingAt(edge->getNodeIds(), vertex->getNodeId()));
+            linkVertexToEdge(vertex, edge);
+            const NVKSequence<u64> nodes = edge->getNodeIds();
+            edge->setNodeIds(turnedToStartAt(nodes, std::ranges::find(nodes, vertex->getNodeId())));
         }
     }
     edge->setClosed(vertexIds.empty());

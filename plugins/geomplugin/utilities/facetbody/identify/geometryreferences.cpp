@@ -153,20 +153,6 @@ NVKSequence<u64> GeomFacetBodyHelper::chainOfGeometryEdge(int geomEdgeId, NVKSeq
     return nodeIds;
 }
 
-NVKSequence<u64> GeomFacetBodyHelper::elementsOnNodes(const NVKSequence<u64>& nodeIds) const {
-    const IdIndex nodes(sortedUnique(nodeIds));
-    NVKSequence<u64> elementIds;
-    for (const u64 node : nodes.ids()) {
-        for (const u64 element : m_nodeToElements[node]) {
-            // Each element is looked at from its first corner only.
-            const std::span corners = m_elementToNodes[element];
-            if (corners.front() == node && std::ranges::all_of(corners, [&](u64 id) { return nodes.contains(id); }))
-                elementIds.push_back(element);
-        }
-    }
-    return sortedUnique(std::move(elementIds));
-}
-
 bool GeomFacetBodyHelper::isElementOnHRLFace(int geomFaceId, int otherGeomFaceId, u64 elementId) const {
     const auto queryTool = findQueryTool();
     const std::span corners = m_elementToNodes[elementId];

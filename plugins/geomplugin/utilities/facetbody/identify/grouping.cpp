@@ -2,6 +2,8 @@
 #include "platform/meshutils/elementglober.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/kernelexception.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
@@ -83,7 +85,7 @@ void GeomFacetBodyHelper::groupRegionsBySubMesh() {
 bool GeomFacetBodyHelper::groupFaceElements(const CAEData::IMeshBody& meshBody, double featureAngle,
                                             double vertexAngle) {
     const auto glober = quietCast<jup::NVKIElementGlober>(GeomServiceUtility::getJUPElementGloberSvc());
-    const auto kernel = quietCast<wqn::NVKIWQNMeshSegmentation>(GeomServiceUtility::getWQNMeshSegmentation());
+    const auto kernel = meshKernel();
     if (!glober || !kernel)
         return true;
 

@@ -1,3 +1,5 @@
+#include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
+
 #include "platform/kernel/idmap.h"
 #include "platform/kernel/largepages.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
@@ -17,10 +19,7 @@ NVKUInt64SequenceSequence cutAtBranches(const NVKSequence<u64>& chain, IsBranch 
             pieces.emplace_back(std::exchange(start, node), node + 1);
 
     if (endsMeet(chain) && !isBranch(chain.front()) && pieces.size() > 1) {
-        NVKSequence<u64> acrossSeam = pieces.back();
-        acrossSeam.pop_back();
-        acrossSeam.append(pieces.front());
-        pieces.writableAt(0) = std::move(acrossSeam);
+        pieces.writableAt(0) = chained(pieces.back(), pieces.front());
         pieces.pop_back();
     }
     return pieces;
@@ -37,8 +36,7 @@ void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
     groups = std::move(parts);
 }
 
-void GeomFacetBodyHelper::split1DElementsGroupByConnectivity(const ElementEdgeTable& lines,
-                                                             NVKUInt64SequenceSequence& chains) {
+void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains) {
     GeometryElementEdges edges;
     IdMap<u64, int> degrees;
     for (const u64 element : lines.elements()) {
@@ -52,10 +50,9 @@ void GeomFacetBodyHelper::split1DElementsGroupByConnectivity(const ElementEdgeTa
         chains.append(cutAtBranches(chain, [&](u64 node) { return degrees[node] > 2; }));
 }
 
-void GeomFacetBodyHelper::split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
-                                                             const FlatRows<u64>& faceToElements,
-                                                             const NVKSequence<u64>& elementIds,
-                                                             NVKUInt64SequenceSequence& parts) {
+void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
+                                        const FlatRows<u64>& faceToElements, const NVKSequence<u64>& elementIds,
+                                        NVKUInt64SequenceSequence& parts) {
     using Position = IdIndex::Position;
     const IdIndex elements(sortedUnique(elementIds));
     const std::span ids = elements.ids();

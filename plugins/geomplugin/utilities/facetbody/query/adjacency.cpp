@@ -92,13 +92,20 @@ GeometryElementEdges GeomFacetBodyHelper::getSharedElementEdges(const NVKSequenc
 
 NVKSequence<u64> GeomFacetBodyHelper::getSharedElements(const NVKSequence<u64>& nodesA,
                                                         const NVKSequence<u64>& nodesB) const {
-    const IdIndex common = commonNodes(nodesA, nodesB);
-    NVKSequence<u64> elements;
-    for (const u64 node : common.ids())
-        for (const u64 element : m_nodeToElements[node])
-            if (std::ranges::all_of(m_elementToNodes[element], [&](u64 corner) { return common.contains(corner); }))
-                elements.push_back(element);
-    return sortedUnique(std::move(elements));
+    return elementsOnNodes(commonNodes(nodesA, nodesB));
+}
+
+NVKSequence<u64> GeomFacetBodyHelper::elementsOnNodes(const IdIndex& nodes) const {
+    NVKSequence<u64> elementIds;
+    for (const u64 node : nodes.ids()) {
+        for (const u64 element : m_nodeToElements[node]) {
+            // Each element is looked at from its first corner only.
+            const std::span corners = m_elementToNodes[element];
+            if (corners.front() == node && std::ranges::all_of(corners, [&](u64 id) { return nodes.contains(id); }))
+                elementIds.push_back(element);
+        }
+    }
+    return sortedUnique(std::move(elementIds));
 }
 
 GeometryElementEdges GeomFacetBodyHelper::getElementEdgesByNode(u64 nodeId) const {

@@ -35,6 +35,10 @@ bool isSameAsIdentified(const GeomIdentifiedOption& state, const CreateFacetBody
            std::ranges::none_of(state.m_wholeBodyAttributes, isGone);
 }
 
+CAEData::IMeshPart resolveMeshPartOfSubEntity(const CAEData::EntityReference& entityRef) {
+    return getMeshPartFromEntityReference(entityRef);
+}
+
 } // namespace
 
 bool GeomFacetBodyHelper::equalWithIdentified(const CreateFacetBodyOption& option) const {
@@ -65,10 +69,6 @@ CAEData::IMeshSequence GeomFacetBodyHelper::getContinuousMeshesByDimension(const
     CAEData::IMeshSequence meshes = meshBody->getMeshesByType(registry->getTypeCode(CAEData::continuousMeshTypeName));
     meshes.eraseIf([&](const CAEData::IMesh& mesh) { return !mesh || mesh->getDimension() != dimension; });
     return meshes;
-}
-
-CAEData::IMeshPart GeomFacetBodyHelper::resolveMeshPartOfSubEntity(const CAEData::EntityReference& entityRef) {
-    return getMeshPartFromEntityReference(entityRef);
 }
 
 CAEData::IPart GeomFacetBodyHelper::getPartByMeshBody(const CAEData::IMeshBody& meshBody) {

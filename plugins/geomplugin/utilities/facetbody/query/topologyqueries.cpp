@@ -1,6 +1,7 @@
 #include "platform/plugins/geomsession.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
+#include "plugins/geomplugin/utilities/facetbody/topopredicates.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
 #include <map>
@@ -12,12 +13,6 @@ template <class Map, class Key>
 typename Map::mapped_type valueOrDefault(const Map& map, const Key& key) {
     const auto found = map.find(key);
     return found != map.end() ? found->second : typename Map::mapped_type();
-}
-
-bool runsAlong(const NVKSequence<u64>& chain, const GeometryElementEdge& elementEdge) {
-    return std::ranges::adjacent_find(chain, [&](u64 first, u64 second) {
-               return GeometryElementEdge{first, second}.normalized() == elementEdge.normalized();
-           }) != chain.end();
 }
 
 } // namespace
@@ -49,19 +44,18 @@ GeomFacetBodyHelper::EdgesAtNode GeomFacetBodyHelper::edgesAt(u64 nodeId) const 
     return valueOrDefault(m_nodeToEdges, nodeId);
 }
 
+MeshEdge GeomFacetBodyHelper::edgeAlong(const GeometryElementEdge& elementEdge) const {
+    const EdgesAtNode atSecond = edgesAt(elementEdge.second);
+    for (const MeshEdge& edge : edgesAt(elementEdge.first))
+        if (std::ranges::count(atSecond, edge) > 0 && isElementEdgeOnEdge(edge, elementEdge))
+            return edge;
+    return nullptr;
+}
+
 NVKResult_24_8 GeomFacetBodyHelper::getEdgeByNodeIds(const NVKSequence<u64>& nodeIds, MeshEdge& edge) {
     collectNodeIdToEdgeMap();
-    if (nodeIds.size() < 2)
-        return success();
-
-    const EdgesAtNode atFirst = edgesAt(nodeIds[0]);
-    for (const MeshEdge& candidate : edgesAt(nodeIds[1])) {
-        if (std::ranges::find(atFirst, candidate) != atFirst.end() &&
-            runsAlong(candidate->getNodeIds(), {nodeIds[0], nodeIds[1]})) {
-            edge = candidate;
-            break;
-        }
-    }
+    if (const MeshEdge found = nodeIds.size() > 1 ? edgeAlong({nodeIds[1], nodeIds[0]}) : nullptr)
+        edge = found;
     return success();
 }
 

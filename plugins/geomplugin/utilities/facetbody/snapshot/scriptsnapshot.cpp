@@ -1,6 +1,6 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/snapshot/geomfacetbodyresolvedata.h"
 
 namespace kyt::lumo::plugin::geometry {

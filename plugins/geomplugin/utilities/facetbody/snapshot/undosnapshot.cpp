@@ -1,5 +1,5 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "plugins/geomplugin/utilities/facetbody/modeldisplay.h"
+#include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/snapshot/geomfacetbodyresolvedata.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -98,14 +98,7 @@ void GeomFacetBodyHelper::forgetTopology() {
 void GeomFacetBodyHelper::applyRecords(const GeomFacetBodyResolveData& data) {
     // Unlike `buildMeshTopoService` this sorts no element lists, which the records are about to replace anyway.
     m_trackedNewTopos.clear();
-    const auto track = [this](const auto& topos) {
-        for (const auto& topo : topos)
-            m_trackedNewTopos.insert_or_assign(topo->getId(), topo);
-    };
-    track(m_regions);
-    track(m_faces);
-    track(m_edges);
-    track(m_vertexes);
+    trackAllTopos();
 
     handOver(data.regions, m_regions, &MeshRegion::Interface::setRegionData);
     handOver(data.faces, m_faces, &MeshFace::Interface::setFaceData);
@@ -113,10 +106,7 @@ void GeomFacetBodyHelper::applyRecords(const GeomFacetBodyResolveData& data) {
     handOver(data.vertexes, m_vertexes, &MeshVertex::Interface::setVertexData);
 
     mapElementsToFaces();
-    for (const MeshEdge& edge : m_edges)
-        addEdgeToNodeIdToEdgeMap(edge);
-    for (const MeshVertex& vertex : m_vertexes)
-        m_nodeToVertex.insert_or_assign(vertex->getNodeId(), vertex);
+    indexEdgesAndVertexes();
 }
 
 } // namespace kyt::lumo::plugin::geometry

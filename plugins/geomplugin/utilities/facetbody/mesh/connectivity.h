@@ -1,0 +1,16 @@
+#pragma once
+
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
+
+// The connected pieces of lines and of solids. Those of surface elements come from `EdgeElementTable`.
+namespace kyt::lumo::plugin::geometry {
+
+/// Appends the node chains that the lines form, cut where more than two meet.
+void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains);
+
+/// Appends the pieces of solid elements that hang together across their faces, ascending in and among themselves.
+void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
+                                        const FlatRows<u64>& faceToElements, const NVKSequence<u64>& elementIds,
+                                        NVKUInt64SequenceSequence& parts);
+
+} // namespace kyt::lumo::plugin::geometry
