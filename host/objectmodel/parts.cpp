@@ -6,6 +6,7 @@
 #include "host/objectmodel/model.h"
 #include "host/plugins/entitytypes.h"
 #include "platform/geometrylayer/hrltypes.h"
+#include "platform/kernel/stringutility.h"
 
 namespace kyt::host {
 
@@ -93,8 +94,9 @@ CAEData::IMeshSequence Geometry::getMeshes() const {
     return injectedFault(__func__) ? CAEData::IMeshSequence() : relatedOfKind<Mesh, CAEData::IMesh>();
 }
 
-GeomBody::GeomBody(UnicodeString name)
-    : NVKExtends(u"Part::GeomBody", std::move(name), registeredTypeId(GeomPluginEntityType::ModelBody)) {}
+GeomBody::GeomBody(UnicodeString name, std::int32_t kind)
+    : NVKExtends(ustringFromString(registeredTypeName(entityTypeOf(static_cast<VTKEntityType>(kind)))), std::move(name),
+                 registeredTypeId(GeomPluginEntityType::ModelBody)) {}
 
 NVKSmartPointer<Geometry> GeomBody::addGeometry(std::int32_t kind, CAEData::GeomEntityInfo info) {
     const auto geometry = model().create<Geometry>(*this, kind);
@@ -140,7 +142,7 @@ Part::Part(UnicodeString name)
 
 NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int32_t kind,
                                             const CAEData::GeomEntityInfo& info) {
-    const auto body = model().create<GeomBody>(*this, name);
+    const auto body = model().create<GeomBody>(*this, name, kind);
     body->setEntityInfo(info);
     body->addGeometry(kind, info);
     return body;

@@ -54,7 +54,8 @@ private:
 
 class GeomBody final : public NVKExtends<GeomProxy, TAV::ITAVGeomBodyInterface, CAEData::IGeomBodyInterface> {
 public:
-    explicit GeomBody(UnicodeString name);
+    /// Its type name, by which the model browser knows it, is that of the geometry layer's `kind`: "FACETSOLID".
+    GeomBody(UnicodeString name, std::int32_t kind);
 
     NVKSmartPointer<Geometry> addGeometry(std::int32_t kind, CAEData::GeomEntityInfo info);
 

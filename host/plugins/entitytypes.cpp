@@ -2,6 +2,8 @@
 
 #include "host/kernel/typeregistry.h"
 
+#include <algorithm>
+
 namespace kyt::host {
 namespace {
 
@@ -86,6 +88,11 @@ constexpr EntityTypeDescription descriptions[] = {
 
 std::span<const EntityTypeDescription> entityTypes() {
     return descriptions;
+}
+
+std::string_view registeredTypeName(GeomPluginEntityType type) {
+    const auto found = std::ranges::find(descriptions, type, &EntityTypeDescription::type);
+    return found != std::end(descriptions) ? found->name : std::string_view();
 }
 
 void registerEntityTypes(TypeRegistry& registry) {

@@ -28,6 +28,9 @@ struct EntityTypeDescription {
 /// All of the geometry plug-in's entity types, each after its base.
 std::span<const EntityTypeDescription> entityTypes();
 
+/// The name under which this host registers the type. Empty for one that it doesn't.
+std::string_view registeredTypeName(GeomPluginEntityType type);
+
 void registerEntityTypes(TypeRegistry& registry);
 
 } // namespace kyt::host

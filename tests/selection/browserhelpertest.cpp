@@ -4,8 +4,9 @@
 #include "host/plugins/modelbrowser.h"
 #include "platform/kernel/servicenames.h"
 #include "platform/plugins/servicecachegeomplugin.h"
+#include "plugins/geomplugin/utilities/environment/pluginaccess.h"
 #include "plugins/geomplugin/utilities/selection/browserhelper.h"
-#include "tests/support/testing.h"
+#include "tests/facetbody/create/creationfixture.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -47,6 +48,34 @@ TEST_F(Browser, ShowsAFacetSolidUntilItIsRemoved) {
 
     helper.removeNode(solid);
     EXPECT_THAT(tree.nodes(), IsEmpty());
+}
+
+using BrowserOfCreatedBodies = CreationFixture;
+
+TEST_F(BrowserOfCreatedBodies, KnowsThemByTheirKind) {
+    const host::BrowserTree& tree = host.get<host::ModelBrowser>().model();
+    const BrowserHelper browser;
+    const auto bodyOf = [&](const auto& mesh, const Wanted& wanted) {
+        appfw::IEntity entity;
+        made = {};
+        EXPECT_OK(identify(mesh));
+        EXPECT_OK(create(wanted));
+        EXPECT_OK(Utility::activeGeomSession()->getBodyEntity(body(), entity));
+        return entity;
+    };
+    const appfw::IEntity solid = bodyOf(shapes::boxShell(2), {.solid = true});
+    const appfw::IEntity wire = bodyOf(shapes::barL(3), {});
+    ASSERT_TRUE(solid && wire);
+    EXPECT_EQ(solid->getTypeName(), u"FACETSOLID");
+    EXPECT_EQ(wire->getTypeName(), u"FACETWIRE");
+
+    browser.addNodes({solid, wire});
+    EXPECT_THAT(tree.nodes(), SizeIs(2));
+
+    browser.removeNode(wire);
+    implementationOf<host::Object>(solid)->setName(u"Bracket");
+    browser.updateNode(solid);
+    EXPECT_THAT(tree.labels(), ElementsAre(u"Bracket"));
 }
 
 TEST_F(Browser, TakesTheTabFromTheFirstEntity) {
