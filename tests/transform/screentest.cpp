@@ -4,7 +4,7 @@
 #include "host/geometrylayer/modifytool.h"
 #include "host/geometrylayer/querytool.h"
 #include "plugins/geomplugin/utilities/transform/geometrymaths.h"
-#include "tests/support/testing.h"
+#include "tests/facetbody/create/creationfixture.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -108,6 +108,32 @@ TEST_F(Screen, PicksThePointOnTheFirstFaceOfTheList) {
     EXPECT_EQ(position, Point());
     EXPECT_THAT(maths.getPosAndNormVecVTK(screenPointOf({2, 2, 1}), {top}, position, normal), IsGenericFailure());
     EXPECT_THAT(GeometryMaths().getPosAndNormVecVTK(overTop, {top}, position, normal), IsGenericFailure());
+}
+
+using CreatedCube = CreationFixture;
+
+TEST_F(CreatedCube, IsPickedOnTheTwoFacesUnderTheCursor) {
+    ASSERT_OK(identify(shapes::hexBlock(2, 2, 2)));
+    ASSERT_OK(create());
+    host.get<host::ViewportAdapter>().setCamera({.eye = {1, 1, 20}, .target = {1, 1, 0}, .up = {0, 1, 0}});
+    GeometryMaths maths;
+    maths.setHRLIQueryTool(host.share<host::QueryTool>());
+    maths.setHRLIModifyTool(host.share<host::ModifyTool>());
+    double x = 0;
+    double y = 0;
+    ASSERT_OK(GeometryMaths::transform3DTo2DCoord({1.5, 0.25, 2}, x, y));
+
+    std::vector<double> heights;
+    for (const std::int32_t face : store.below(body(), Kind::Face)) {
+        Point position, normal = {1, 1, 1};
+        if (maths.getPosAndNormVecVTK({static_cast<float>(x), static_cast<float>(y)}, {face}, position, normal)
+                .isOk()) {
+            EXPECT_LT(norm(position - Point{1.5, 0.25, position.z}), 1e-5);
+            heights.push_back(position.z);
+        }
+        EXPECT_EQ(normal, Point());
+    }
+    EXPECT_THAT(heights, testing::UnorderedElementsAre(testing::DoubleNear(0, 1e-5), testing::DoubleNear(2, 1e-5)));
 }
 
 TEST_F(Screen, FailuresOfTheViewArePassedOnWithNothingWritten) {
