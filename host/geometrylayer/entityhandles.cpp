@@ -2,6 +2,7 @@
 
 #include "host/geometrylayer/facets.h"
 #include "host/kernel/faults.h"
+#include "platform/geometrylayer/ties.h"
 
 namespace kyt::host {
 
@@ -39,6 +40,14 @@ protected:
         return successIf(entity != nullptr);
     }
 
+    /// As `withEntity`, for an operation that answers the entity's own children of one type.
+    NVKResult_24_8 listChildren(const char* operation, Type type, hrl::HRLLongList& ids) const {
+        return withEntity(operation, [&](const GeometryEntity& entity) {
+            ids = toSequence(entity.children);
+            ids.eraseIf([&](std::int32_t child) { return m_store->typeOf(child) != type; });
+        });
+    }
+
     const NVKSmartPointer<GeometryStore>& store() const { return m_store; }
 
 private:
@@ -64,6 +73,10 @@ public:
             body = makeService<BodyHandle>(store(), store()->ownerOf(face.id, Type::Body));
         });
     }
+
+    NVKResult_24_8 getSubEdges(hrl::HRLLongList& ids) const override {
+        return listChildren(__func__, Type::SubEdge, ids);
+    }
 };
 
 class EdgeHandle final : public NVKExtends<Handle, hrl::NVKIVTKEdgeInterface> {
@@ -88,6 +101,10 @@ public:
             for (const u64 node : edge.meshIds)
                 points.push_back(edge.facets->pointOf(node));
         });
+    }
+
+    NVKResult_24_8 getSubEdges(hrl::HRLLongList& ids) const override {
+        return listChildren(__func__, Type::SubEdge, ids);
     }
 };
 
@@ -118,6 +135,58 @@ public:
     }
 };
 
+class SubEdgeHandle final : public NVKExtends<Handle, hrl::NVKIVTKSubEdgeInterface> {
+public:
+    using NVKExtends::NVKExtends;
+
+    NVKResult_24_8 getParent(std::int32_t& id) const override {
+        return withEntity(__func__, [&](const GeometryEntity& subEdge) { id = subEdge.parents.front(); });
+    }
+};
+
+class SubVertexHandle final : public NVKExtends<Handle, hrl::NVKIVTKSubVertexInterface> {
+public:
+    using NVKExtends::NVKExtends;
+
+    NVKResult_24_8 getSubEdges(hrl::HRLLongList& ids) const override {
+        return withEntity(__func__, [&](const GeometryEntity& subVertex) { ids = toSequence(subVertex.parents); });
+    }
+};
+
+class TieHandle final : public NVKExtends<Handle, hrl::NVKIVTKTieInterface> {
+public:
+    using NVKExtends::NVKExtends;
+
+    NVKResult_24_8 getTiedEntities(hrl::HRLLongList& ids) const override {
+        return withEntity(__func__, [&](const GeometryEntity& tie) { ids = store()->joinedBy(tie.id); });
+    }
+
+    NVKResult_24_8 getVertexAssociations(hrl::HRLLongList& ids) const override {
+        return listChildren(__func__, Type::VertexAssociation, ids);
+    }
+
+    NVKResult_24_8 getInvolvedBodies(hrl::HRLLongList& ids) const override {
+        return withEntity(__func__, [&](const GeometryEntity& tie) {
+            ids.clear();
+            for (const std::int32_t tied : store()->joinedBy(tie.id))
+                ids.append(store()->above(tied, Type::Body));
+        });
+    }
+};
+
+class VertexAssociationHandle final : public NVKExtends<Handle, hrl::NVKIVTKVertexAssociationInterface> {
+public:
+    using NVKExtends::NVKExtends;
+
+    NVKResult_24_8 getMasterVertex(std::int32_t& id) const override {
+        return withEntity(__func__, [&](const GeometryEntity& entity) { id = store()->joinedBy(entity.id).front(); });
+    }
+
+    NVKResult_24_8 getVertices(hrl::HRLLongList& ids) const override {
+        return withEntity(__func__, [&](const GeometryEntity& entity) { ids = store()->joinedBy(entity.id); });
+    }
+};
+
 } // namespace
 
 hrl::NVKIVTKEntity entityHandle(const NVKSmartPointer<GeometryStore>& store, std::int32_t id) {
@@ -134,6 +203,14 @@ hrl::NVKIVTKEntity entityHandle(const NVKSmartPointer<GeometryStore>& store, std
         return makeService<PlaceHandle<hrl::NVKIVTKPointInterface>>(store, id);
     case Type::Feature:
         return makeService<FeatureHandle>(store, id);
+    case Type::SubEdge:
+        return makeService<SubEdgeHandle>(store, id);
+    case Type::SubVertex:
+        return makeService<SubVertexHandle>(store, id);
+    case Type::Tie:
+        return makeService<TieHandle>(store, id);
+    case Type::VertexAssociation:
+        return makeService<VertexAssociationHandle>(store, id);
     default:
         if (isBody(type))
             return makeService<BodyHandle>(store, id);

@@ -114,6 +114,33 @@ std::int32_t GeometryStore::addPoint(std::int32_t part, const hrl::HRLPointStruc
     return id;
 }
 
+std::int32_t GeometryStore::addSubEdge(std::int32_t edgeOrFace) {
+    const std::int32_t id = add(Type::SubEdge);
+    link(edgeOrFace, id);
+    return id;
+}
+
+std::int32_t GeometryStore::addSubVertex(const hrl::HRLLongList& subEdges) {
+    const std::int32_t id = add(Type::SubVertex);
+    for (const std::int32_t subEdge : subEdges)
+        link(subEdge, id);
+    return id;
+}
+
+std::int32_t GeometryStore::addVertexAssociation(hrl::HRLLongList vertexes) {
+    const std::int32_t id = add(Type::VertexAssociation);
+    m_joined.emplace(id, std::move(vertexes));
+    return id;
+}
+
+std::int32_t GeometryStore::addTie(hrl::HRLLongList entities, const hrl::HRLLongList& vertexAssociations) {
+    const std::int32_t id = add(Type::Tie);
+    m_joined.emplace(id, std::move(entities));
+    for (const std::int32_t association : vertexAssociations)
+        link(id, association);
+    return id;
+}
+
 std::int32_t GeometryStore::add(Type type, std::shared_ptr<const Facets> facets, NVKSequence<u64> meshIds) {
     const std::int32_t id = lastId() + 1;
     m_entities.push_back(
@@ -158,6 +185,7 @@ void GeometryStore::removeUnlinked(std::int32_t id) {
     m_names.erase(id);
     m_surfaces.erase(id);
     m_features.erase(id);
+    m_joined.erase(id);
     for (const std::int32_t child : removed.children) {
         unlist(writable(child).parents, id);
         if (at(child).parents.empty() && !isInstance(removed.type))

@@ -19,7 +19,8 @@ class Facets;
 ///
 /// An assembly holds instances, and an instance its part or assembly. A part holds bodies, features and points. A
 /// solid body holds cells and a cell its faces; any other body holds its faces and free edges itself. A face holds its
-/// edges and free vertexes, and an edge its vertexes.
+/// edges and free vertexes, and an edge its vertexes. Both hold their sub-edges, and those their sub-vertexes. A tie
+/// holds its vertex associations, but not what it joins.
 struct GeometryEntity {
     std::int32_t id = 0;
     hrl::VTKEntityType type = hrl::VTKEntityType::Unknown;
@@ -53,6 +54,14 @@ public:
     std::int32_t addInstance(std::int32_t assembly, std::int32_t placed);
     std::int32_t addFeature(std::int32_t part, Feature feature);
     std::int32_t addPoint(std::int32_t part, const hrl::HRLPointStruct& point);
+
+    /// A piece of an edge, or an edge in a face.
+    std::int32_t addSubEdge(std::int32_t edgeOrFace);
+    std::int32_t addSubVertex(const hrl::HRLLongList& subEdges);
+
+    /// The first of the vertexes is the master.
+    std::int32_t addVertexAssociation(hrl::HRLLongList vertexes);
+    std::int32_t addTie(hrl::HRLLongList entities, const hrl::HRLLongList& vertexAssociations = {});
 
     /// An entity without links. Whoever makes a body that way ends with `finishBody`.
     std::int32_t add(hrl::VTKEntityType type, std::shared_ptr<const Facets> facets = nullptr,
@@ -92,6 +101,9 @@ public:
     hrl::AnalyticalSurface surfaceOf(std::int32_t face) const;
     const Feature& featureOf(std::int32_t id) const { return m_features.at(id); }
 
+    /// What a tie or a vertex association joins.
+    const hrl::HRLLongList& joinedBy(std::int32_t id) const { return m_joined.at(id); }
+
     /// Such as "F 3_17": the kind, the operation and the id. Empty for an unknown id.
     std::string persistentIdOf(std::int32_t id) const;
 
@@ -124,6 +136,7 @@ private:
     std::map<std::int32_t, UnicodeString> m_names;
     std::map<std::int32_t, hrl::AnalyticalSurface> m_surfaces;
     std::map<std::int32_t, Feature> m_features;
+    std::map<std::int32_t, hrl::HRLLongList> m_joined;
 
     std::int32_t m_activePart = 0;
     std::int32_t m_operation = 1;

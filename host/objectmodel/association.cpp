@@ -1,6 +1,7 @@
 #include "host/objectmodel/association.h"
 
 #include "host/kernel/faults.h"
+#include "host/objectmodel/facepairs.h"
 #include "host/objectmodel/model.h"
 
 #include <absl/container/flat_hash_set.h>
@@ -76,6 +77,11 @@ void Association::releaseLinks() {
     m_object.reset();
     m_target.reset();
     m_geometries.clear();
+}
+
+TAV::ITAVFacePairsCollection ShellSection::getFacePairsCollection() const {
+    const auto collections = childrenOfKind<FacePairsCollection>();
+    return injectedFault(__func__) || collections.empty() ? nullptr : collections.front();
 }
 
 NVKSmartPointer<Association> associate(Object& object, MeshBody& body, const Coverage& coverage) {

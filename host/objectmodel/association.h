@@ -37,6 +37,8 @@ private:
 class ShellSection final : public NVKExtends<Object, TAV::ITAVShellSectionPropertyInterface> {
 public:
     explicit ShellSection(UnicodeString name) : NVKExtends(TAV::shellSectionTypeName, std::move(name)) {}
+
+    NVKSmartPointer<TAV::ITAVFacePairsCollectionInterface> getFacePairsCollection() const override;
 };
 
 class ShellBehavior final : public NVKExtends<Object, TAV::ITAVShellBehaviorPropertyInterface> {

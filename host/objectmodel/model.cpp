@@ -2,6 +2,7 @@
 
 #include "host/appfw/entityframework.h"
 #include "host/kernel/faults.h"
+#include "host/objectmodel/ties.h"
 
 #include <set>
 
@@ -31,6 +32,7 @@ Model::Model(NVKSmartPointer<EntityFramework> entities)
     enrol(*this, nullptr);
     m_root = create<Assembly>(*this, u"Root");
     registerKind(TAV::coordSystemTypeName, [](const UnicodeString& name) { return makeService<CoordSystem>(name); });
+    registerKind(TAV::geomTieTypeName, [](const UnicodeString& name) { return makeService<GeomTie>(name); });
 }
 
 Model::~Model() = default;
@@ -136,6 +138,20 @@ TAV::ITAVInstance Model::createPartInstance(const UnicodeString& name) {
 
 TAV::ITAVInstance Model::createAssemblyInstance(const UnicodeString& name) {
     return injectedFault(__func__) ? nullptr : place(*create<Assembly>(*this, name));
+}
+
+NVKSequence<TAV::ITAVInteraction> Model::getInteractions() const {
+    return injectedFault(__func__) ? NVKSequence<TAV::ITAVInteraction>()
+                                   : childrenOfKind<Interaction, TAV::ITAVInteraction>();
+}
+
+TAV::ITAVInstance Model::createInteractionInstance(const UnicodeString& name) {
+    return injectedFault(__func__) ? nullptr : place(*create<Interaction>(*this, name));
+}
+
+TAV::ITAVObjectSequence Model::getObjectsByType(const UnicodeString& typeName) const {
+    return injectedFault(__func__) ? TAV::ITAVObjectSequence()
+                                   : living<Object, TAV::ITAVObject>(objectsBelow(*this, {typeName}));
 }
 
 TAV::ITAVGeometry Model::getGeometryByEntityId(std::int32_t entityId) const {

@@ -70,6 +70,9 @@ public:
     TAV::ITAVPartSequence getParts() const override;
     TAV::ITAVInstance createPartInstance(const UnicodeString& name) override;
     TAV::ITAVInstance createAssemblyInstance(const UnicodeString& name) override;
+    NVKSequence<NVKSmartPointer<TAV::ITAVInteractionInterface>> getInteractions() const override;
+    TAV::ITAVInstance createInteractionInstance(const UnicodeString& name) override;
+    TAV::ITAVObjectSequence getObjectsByType(const UnicodeString& typeName) const override;
     TAV::ITAVGeometry getGeometryByEntityId(std::int32_t entityId) const override;
     TAV::ITAVGeometry getGeometryByPersistentId(const std::string& persistentId) const override;
     void bulkOrphan(const TAV::ITAVObjectSequence& objects, TAV::ITAVObjectSequence& generated) override;

@@ -4,6 +4,8 @@
 #include "host/objectmodel/association.h"
 #include "host/objectmodel/meshbody.h"
 #include "host/objectmodel/model.h"
+#include "host/objectmodel/representations.h"
+#include "host/objectmodel/ties.h"
 #include "host/plugins/entitytypes.h"
 #include "platform/geometrylayer/hrltypes.h"
 #include "platform/kernel/stringutility.h"
@@ -166,6 +168,19 @@ TAV::ITAVGeomBodySequence Part::getGeomBodies() const {
 
 TAV::ITAVInstanceSequence Part::getInstances() const {
     return injectedFault(__func__) ? TAV::ITAVInstanceSequence() : relatedOfKind<Instance, TAV::ITAVInstance>();
+}
+
+TAV::ITAVObjectSequence Part::getRepresentations() const {
+    return injectedFault(__func__) ? TAV::ITAVObjectSequence() : childrenOfKind<PartRep, TAV::ITAVObject>();
+}
+
+NVKSequence<TAV::ITAVInteraction> Part::getInteractions() const {
+    return injectedFault(__func__) ? NVKSequence<TAV::ITAVInteraction>()
+                                   : childrenOfKind<Interaction, TAV::ITAVInteraction>();
+}
+
+TAV::ITAVInteraction Part::createInteraction(const UnicodeString& name) {
+    return injectedFault(__func__) ? nullptr : model().create<Interaction>(*this, name);
 }
 
 NVKResult_24_8 Part::setGeomEntityInfo(const CAEData::GeomEntityInfo& info) {

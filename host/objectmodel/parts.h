@@ -93,6 +93,9 @@ public:
     NVKSequence<TAV::ITAVMeshPart> getMeshParts() const override;
     TAV::ITAVGeomBodySequence getGeomBodies() const override;
     TAV::ITAVInstanceSequence getInstances() const override;
+    TAV::ITAVObjectSequence getRepresentations() const override;
+    NVKSequence<NVKSmartPointer<TAV::ITAVInteractionInterface>> getInteractions() const override;
+    NVKSmartPointer<TAV::ITAVInteractionInterface> createInteraction(const UnicodeString& name) override;
 
     NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
     NVKResult_24_8 setGeomEntityInfo(const CAEData::GeomEntityInfo& info) override;

@@ -38,6 +38,9 @@ public:
     static constexpr std::string_view interfaceName = "kyt.lumo.hrl.NVKIVTKFace";
 
     virtual NVKResult_24_8 getBody(NVKIVTKBody& body) const = 0;
+
+    /// Those that are imprinted in it.
+    virtual NVKResult_24_8 getSubEdges(HRLLongList& ids) const = 0;
 };
 using NVKIVTKFace = NVKSmartPointer<NVKIVTKFaceInterface>;
 
@@ -52,6 +55,9 @@ public:
     /// has at least `minimumCount` of them where the edge is curved; 0 leaves either to the layer.
     virtual NVKResult_24_8 getDiscretePoints(double tolerance, std::int32_t minimumCount,
                                              HRLPointList& points) const = 0;
+
+    /// The pieces into which ties divide it.
+    virtual NVKResult_24_8 getSubEdges(HRLLongList& ids) const = 0;
 };
 using NVKIVTKEdge = NVKSmartPointer<NVKIVTKEdgeInterface>;
 

@@ -9,6 +9,8 @@ inline constexpr char16_t associationTypeName[] = u"Association::Association";
 inline constexpr char16_t beamSpanTypeName[] = u"Property::BeamSpan";
 inline constexpr char16_t shellSectionTypeName[] = u"Property::ShellSection";
 
+class ITAVFacePairsCollectionInterface;
+
 /// What an association puts its property on.
 enum class AssociationKind : std::int32_t { MeshBody = 2, Elements = 3, Geometries = 5, BeamElements = 6 };
 
@@ -52,6 +54,9 @@ using ITAVBeamSpan = NVKSmartPointer<ITAVBeamSpanInterface>;
 class ITAVShellSectionPropertyInterface : public virtual ITAVObjectInterface {
 public:
     static constexpr std::string_view interfaceName = "NVK.TAV.ITAVShellSectionProperty";
+
+    /// Null unless the thickness is measured between the faces of a solid.
+    virtual NVKSmartPointer<ITAVFacePairsCollectionInterface> getFacePairsCollection() const = 0;
 };
 using ITAVShellSectionProperty = NVKSmartPointer<ITAVShellSectionPropertyInterface>;
 

@@ -12,6 +12,7 @@ using ITAVInstanceSequence = NVKSequence<ITAVInstance>;
 class ITAVCoordSystemInterface;
 
 class ITAVAssociationInterface;
+class ITAVInteractionInterface;
 class ITAVPropertyHolderInterface;
 
 class ITAVPartInterface;
@@ -115,6 +116,13 @@ public:
 
     /// An empty association, which is no part of the model until it is wrapped. May be null.
     virtual NVKSmartPointer<ITAVAssociationInterface> createAssociation(const UnicodeString& name) = 0;
+
+    /// The forms in which it can take part in a simulation.
+    virtual ITAVObjectSequence getRepresentations() const = 0;
+
+    /// Those between its own bodies. Making one may answer null.
+    virtual NVKSequence<NVKSmartPointer<ITAVInteractionInterface>> getInteractions() const = 0;
+    virtual NVKSmartPointer<ITAVInteractionInterface> createInteraction(const UnicodeString& name) = 0;
 };
 
 /// What has changed about an instance.
@@ -156,6 +164,13 @@ public:
     /// Each makes a new part or assembly and places it under the root. May answer null.
     virtual ITAVInstance createPartInstance(const UnicodeString& name) = 0;
     virtual ITAVInstance createAssemblyInstance(const UnicodeString& name) = 0;
+
+    /// Those that belong to no part. A new one is placed under the root; making it may answer null.
+    virtual NVKSequence<NVKSmartPointer<ITAVInteractionInterface>> getInteractions() const = 0;
+    virtual ITAVInstance createInteractionInstance(const UnicodeString& name) = 0;
+
+    /// At any depth.
+    virtual ITAVObjectSequence getObjectsByType(const UnicodeString& typeName) const = 0;
 
     /// The geometry that stands for that entity of the geometry layer, or null.
     virtual ITAVGeometry getGeometryByEntityId(std::int32_t entityId) const = 0;

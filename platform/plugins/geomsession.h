@@ -4,6 +4,7 @@
 
 namespace NVK::PersistenceFW::CAEData {
 struct EntityReference;
+struct GUIDDATA;
 class IEntityReferenceListInterface;
 class IGeometryInterface;
 } // namespace NVK::PersistenceFW::CAEData
@@ -36,6 +37,13 @@ public:
     /// Notes that `instance` places the geometry layer's part `partId`.
     virtual NVKResult_24_8 registerPartInstance(std::int32_t partId,
                                                 const NVKSmartPointer<TAV::ITAVInstanceInterface>& instance) = 0;
+
+    /// The entity that shows `body` as `instance` places it in a scenario, or null. It is an `ITAVGeomBody` too, and
+    /// is shown until it has been released as often as it was acquired.
+    virtual NVKSmartPointer<appfw::IEntityInterface>
+    acquireDisplayBody(const NVKSmartPointer<TAV::ITAVGeomBodyInterface>& body, const CAEData::GUIDDATA& scenario,
+                       const NVKSmartPointer<TAV::ITAVInstanceInterface>& instance) = 0;
+    virtual void releaseDisplayBody(const NVKSmartPointer<TAV::ITAVGeomBodyInterface>& displayBody) = 0;
 };
 using NVKIGeometryDisplayModel = NVKSmartPointer<NVKIGeometryDisplayModelInterface>;
 
@@ -111,6 +119,9 @@ public:
 
     /// The progress bar, an `NVKIGeomOperationProgress`.
     virtual NVKIService getOperationProgress() = 0;
+
+    /// `kind` is the one that the entity's geometry is made with.
+    virtual NVKResult_24_8 getPersistentId(std::int32_t id, std::string& persistentId, std::int32_t& kind) const = 0;
 
     /// As the session's.
     virtual NVKResult_24_8 getTAVGeometry(const CAEData::EntityReference& reference,

@@ -52,6 +52,16 @@ NVKIService GeomCommonService::getOperationProgress() {
     return injectedFault(__func__) ? nullptr : m_progress;
 }
 
+NVKResult_24_8 GeomCommonService::getPersistentId(std::int32_t id, std::string& persistentId,
+                                                  std::int32_t& kind) const {
+    lumo::hrl::HRLIQueryTool tool;
+    lumo::hrl::VTKEntityType type{};
+    if (m_session->getQueryTool(tool).isFailure() || tool->getEntityType(id, type).isFailure())
+        return genericFailure();
+    kind = static_cast<std::int32_t>(type);
+    return m_session->getPersistentId(id, persistentId);
+}
+
 NVKResult_24_8 GeomCommonService::getTAVGeometry(const CAEData::EntityReference& reference,
                                                  NVKSmartPointer<TAV::ITAVGeometryInterface>& geometry) {
     return m_session->getTAVGeometry(reference, geometry);

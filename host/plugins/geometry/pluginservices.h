@@ -21,6 +21,7 @@ public:
 
     NVKResult_24_8 getGeomSession(geometry::NVKIGeomSession& session) override;
     NVKIService getOperationProgress() override;
+    NVKResult_24_8 getPersistentId(std::int32_t id, std::string& persistentId, std::int32_t& kind) const override;
     NVKResult_24_8 getTAVGeometry(const CAEData::EntityReference& reference,
                                   NVKSmartPointer<TAV::ITAVGeometryInterface>& geometry) override;
 
