@@ -74,6 +74,10 @@ bool GeomFacetBodyHelper::is3DMesh() const {
     return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh3D);
 }
 
+std::uint8_t GeomFacetBodyHelper::meshDimension() const {
+    return is3DMesh() ? 3 : is1DMesh() ? 1 : 2;
+}
+
 void GeomFacetBodyHelper::setQuickCheckced(bool checked) {
     m_bQuickChecked = checked;
     if (!checked)

@@ -119,9 +119,6 @@ public:
     /// The helper's elements that a pressure on `region` would load; 0 for a face of a solid that is no facet.
     NVKSequence<u64> getRegionAssociatedLocalElementId(const TAV::ITAVApplicationRegion& region) const;
 
-    /// Ties the elements to their meshes anew: to those of the identified body, or of the bodies that were created.
-    void updateIdentifiedElement2MeshInfo(bool fromCreatedBodies);
-
     /// Leaves `nodeId` as it was if the element edge has no mid-side node.
     bool getQuadraticMiddleNode(const GeometryElementEdge& elementEdge, u64& nodeId) const;
 
@@ -168,6 +165,9 @@ public:
     /// Objects that the next creation moves to the trash bin, and ones that it has generated again.
     void addToRemoveObjects(const TAV::ITAVObject& object) { m_objectsToRemove.push_back(object); }
     void addToGenerateObjectsAfterMeshUpdate(const TAV::ITAVObject& object) { m_objectsToGenerate.push_back(object); }
+
+    /// Ties the elements to their meshes anew: to those of the identified body, or of the bodies that were created.
+    void updateIdentifiedElement2MeshInfo(bool fromCreatedBodies);
 
     /// The mesh kernel's interaction that holds the mesh; -1 for none.
     int getInteractionId() const { return m_interactionId; }
@@ -489,6 +489,7 @@ private:
 
     /// Divides the regions into faces. False if the mesh kernel failed.
     bool groupFaceElements(const CAEData::IMeshBody& meshBody, double featureAngle, double vertexAngle);
+    void addFacesOfRegion(const MeshRegion& region, const NVKUInt64SequenceSequence& groups);
 
     /// Where faces of neighbouring solid regions overlap, makes the common facets faces that all those regions share.
     void identifySharedFaces();
@@ -535,9 +536,6 @@ private:
     /// Makes the faces of one solid, each with the facets that lie on it. `geomFaceIds` is by the faces' own ids.
     void addFacesOfSolid(const MeshOnGeometry& mesh, const MeshRegion& region,
                          absl::flat_hash_map<int, int>& geomFaceIds);
-
-    /// The elements of the first mesh on the entity that has any.
-    static NVKSequence<u64> getGeomRefElementIds(int geomEntityId);
 
     /// The corner nodes of the entity's mesh; of several meshes, the last that is among the `candidates`.
     NVKSequence<u64> getGeomRefNodeIds(const absl::flat_hash_set<CAEData::IMesh>& candidates, int geomEntityId) const;
@@ -635,6 +633,9 @@ private:
 
     /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end.
     void traverseVertexs();
+
+    /// An edge, in no list and without links, for each chain that the element edges form.
+    NVKIGeometryMeshEdges newEdgesAlong(const GeometryElementEdges& elementEdges);
 
     /// Each works objects that belong to no topology yet into this one, and empties the list. What is there already
     /// only gains their attributes.

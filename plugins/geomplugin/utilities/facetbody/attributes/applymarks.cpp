@@ -1,7 +1,5 @@
 #include "plugins/geomplugin/utilities/facetbody/attributes/attributemarks.h"
 #include "plugins/geomplugin/utilities/facetbody/attributes/attributesource.h"
-#include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
-#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
 // From marks on the mesh to faces, edges and vertexes.
@@ -74,12 +72,9 @@ NVKIGeometryMeshEdges GeomFacetBodyHelper::edgesOfMarks(const AttributeMarks& ma
     NVKIGeometryMeshEdges edges;
     for (const auto& [keys, group] : marks.edgeGroups()) {
         const GeometryMeshAssoAttrDatas links = marks.linksOf(keys);
-        for (const NVKSequence<u64>& chain : walkNodeChains(group)) {
-            if (const MeshEdge edge = newEdge(chain)) {
-                edge->setClosed(endsMeet(chain));
-                edge->setAttributes(links);
-                edges.push_back(edge);
-            }
+        for (const MeshEdge& edge : newEdgesAlong(group)) {
+            edge->setAttributes(links);
+            edges.push_back(edge);
         }
     }
     return edges;

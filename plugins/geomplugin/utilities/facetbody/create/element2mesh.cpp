@@ -61,10 +61,6 @@ private:
 
 } // namespace
 
-std::uint8_t GeomFacetBodyHelper::meshDimension() const {
-    return is3DMesh() ? 3 : is1DMesh() ? 1 : 2;
-}
-
 void GeomFacetBodyHelper::fillElementIndexFEMeshRefMap() {
     const TAV::ITAVMeshBody object = getMeshBodyByContinueMeshRef(m_cacheTarget);
     const auto meshBody = object ? quietCast<CAEData::IMeshBody>(object->getPersistentObject()) : nullptr;

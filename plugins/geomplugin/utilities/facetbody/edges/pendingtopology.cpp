@@ -1,3 +1,4 @@
+#include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/services.h"
@@ -77,6 +78,14 @@ bool releaseFromFace(const MeshVertex& vertex) {
 }
 
 } // namespace
+
+NVKIGeometryMeshEdges GeomFacetBodyHelper::newEdgesAlong(const GeometryElementEdges& elementEdges) {
+    NVKIGeometryMeshEdges edges;
+    for (const NVKSequence<u64>& chain : walkNodeChains(elementEdges))
+        if (const MeshEdge edge = newEdge(chain))
+            edges.emplace_back(edge)->setClosed(endsMeet(chain));
+    return edges;
+}
 
 void GeomFacetBodyHelper::createNewEdges(double featureAngle, NVKIGeometryMeshEdges& pending) {
     if (pending.empty() || !modelDisplayService())

@@ -1,7 +1,5 @@
 #include "platform/persistence/mesh.h"
 #include "plugins/geomplugin/utilities/facetbody/attributes/attributemarks.h"
-#include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
-#include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -90,12 +88,9 @@ NVKIGeometryMeshEdges GeomFacetBodyHelper::edgesAlongSharedBeams(const CAEData::
 
     NVKIGeometryMeshEdges edges;
     for (const auto& [sharers, group] : groups) {
-        for (const NVKSequence<u64>& chain : walkNodeChains(group)) {
-            if (const MeshEdge edge = newEdge(chain)) {
-                edge->setClosed(endsMeet(chain));
-                edge->setAuxFlag(true);
-                edges.push_back(edge);
-            }
+        for (const MeshEdge& edge : newEdgesAlong(group)) {
+            edge->setAuxFlag(true);
+            edges.push_back(edge);
         }
     }
     return edges;

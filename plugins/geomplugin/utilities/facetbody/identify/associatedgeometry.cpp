@@ -4,6 +4,7 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/joinnodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/identify/geometryreferences.h"
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"

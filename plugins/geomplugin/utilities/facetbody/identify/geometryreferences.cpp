@@ -1,3 +1,5 @@
+#include "plugins/geomplugin/utilities/facetbody/identify/geometryreferences.h"
+
 #include "platform/plugins/geomsession.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/elementedgepool.h"
@@ -30,7 +32,7 @@ void enclose(NVKSequence<u64>& nodes, u64 first, u64 last) {
 
 } // namespace
 
-NVKSequence<u64> GeomFacetBodyHelper::getGeomRefElementIds(int geomEntityId) {
+NVKSequence<u64> getGeomRefElementIds(int geomEntityId) {
     for (const CAEData::IMesh& mesh : meshesOn(geomEntityId))
         if (NVKSequence<u64> elementIds = mesh ? mesh->getElementIds() : NVKSequence<u64>(); !elementIds.empty())
             return elementIds;

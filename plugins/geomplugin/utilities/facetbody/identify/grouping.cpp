@@ -117,15 +117,18 @@ bool GeomFacetBodyHelper::groupFaceElements(const CAEData::IMeshBody& meshBody, 
             groups[index] = globIntoPatches(regions[index]->getElementIds(), glober, container, featureAngle);
     }
 
-    for (std::size_t index = 0; index < regions.size(); ++index) {
-        for (const NVKSequence<u64>& group : groups[index]) {
-            if (const MeshFace face = newFace(group)) {
-                linkFaceToRegion(face, regions[index]);
-                m_faces.push_back(face);
-            }
+    for (std::size_t index = 0; index < regions.size(); ++index)
+        addFacesOfRegion(regions[index], groups[index]);
+    return segmented;
+}
+
+void GeomFacetBodyHelper::addFacesOfRegion(const MeshRegion& region, const ElementGroups& groups) {
+    for (const NVKSequence<u64>& group : groups) {
+        if (const MeshFace face = newFace(group)) {
+            linkFaceToRegion(face, region);
+            m_faces.push_back(face);
         }
     }
-    return segmented;
 }
 
 } // namespace kyt::lumo::plugin::geometry
