@@ -65,6 +65,9 @@ struct IdIndex::Hashed {
         Position position = none;
     };
 
+    /// Sparse ids mostly come in runs, as when each part of a model is numbered from its own million.
+    static constexpr u64 slotsPerCacheLine = 64 / sizeof(Slot);
+
     explicit Hashed(std::span<const u64> ids) : slots(std::bit_ceil(ids.size() + ids.size() / 2 + 1)) {
         for (Position position = 0; position < ids.size(); ++position)
             if (Slot& slot = slots[placeOf(ids[position])]; slot.position == none)
@@ -74,7 +77,7 @@ struct IdIndex::Hashed {
     /// The slot that holds `id`, or else the free one that would.
     std::size_t placeOf(u64 id) const noexcept {
         const std::size_t mask = slots.size() - 1;
-        std::size_t place = absl::Hash<u64>()(id) & mask;
+        std::size_t place = (absl::Hash<u64>()(id / slotsPerCacheLine) ^ id % slotsPerCacheLine) & mask;
         while (slots[place].position != none && slots[place].id != id)
             place = (place + 1) & mask;
         return place;

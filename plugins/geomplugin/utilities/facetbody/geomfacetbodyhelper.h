@@ -436,8 +436,7 @@ private:
 
     /// Takes these as the helper's elements, and derives the other tables from them.
     void setElements(IdTable corners, IdTable allNodes);
-    void mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const NVKSequence<u64>& nodeIds,
-                            const NVKSequence<u64>& elementIds);
+    void mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const IdIndex& nodes, const IdIndex& elements);
 
     /// The elements of `table`, or some of the helper's, with their nodes in the mesh kernel's form.
     wqn::SurfaceMeshData surfaceMeshOf(const IdTable& table) const;

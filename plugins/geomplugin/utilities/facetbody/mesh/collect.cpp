@@ -55,7 +55,7 @@ void GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody, co
     auto [corners, allNodes] = readElements(data, dimension);
     setElements(std::move(corners), std::move(allNodes));
     m_nodeLocations = locationsOfUsedNodes(data);
-    mapDisplayMeshData(meshBody, m_nodeLocations.keys.ids(), m_elementToNodes.keys.ids());
+    mapDisplayMeshData(meshBody, m_nodeLocations.keys, m_elementToNodes.keys);
     m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
 }
 
@@ -75,20 +75,20 @@ void GeomFacetBodyHelper::setElements(IdTable corners, IdTable allNodes) {
     m_elementToFace = ElementFaceMap(m_elementToNodes.keys);
 }
 
-void GeomFacetBodyHelper::mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const NVKSequence<u64>& nodeIds,
-                                             const NVKSequence<u64>& elementIds) {
+void GeomFacetBodyHelper::mapDisplayMeshData(const CAEData::IMeshBody& meshBody, const IdIndex& nodes,
+                                             const IdIndex& elements) {
     const auto narrowed = [](u64 index) { return static_cast<std::uint32_t>(index); };
 
-    if (const auto indices = meshBody->getNodeDisplayIndices(nodeIds);
-        !indices.empty() && indices.size() == nodeIds.size()) {
-        m_nodeToDisplayIndex = {IdIndex(nodeIds), converted<std::uint32_t>(indices, narrowed)};
-        m_displayIndexToNode = {IdIndex(indices), nodeIds};
+    if (const auto indices = meshBody->getNodeDisplayIndices(nodes.ids());
+        !indices.empty() && indices.size() == nodes.size()) {
+        m_nodeToDisplayIndex = {nodes, converted<std::uint32_t>(indices, narrowed)};
+        m_displayIndexToNode = {IdIndex(indices), nodes.ids()};
     }
-    if (const auto indices = meshBody->getElementDisplayIndices(elementIds);
-        !indices.empty() && indices.size() == elementIds.size()) {
+    if (const auto indices = meshBody->getElementDisplayIndices(elements.ids());
+        !indices.empty() && indices.size() == elements.size()) {
         const auto placeOf = [&](u64 index) { return GeomElementFace{.elementIndex = narrowed(index)}; };
-        m_elementToDisplayIndex = {IdIndex(elementIds), converted<GeomElementFace>(indices, placeOf)};
-        m_displayIndexToElement = {IdIndex(indices), elementIds};
+        m_elementToDisplayIndex = {elements, converted<GeomElementFace>(indices, placeOf)};
+        m_displayIndexToElement = {IdIndex(indices), elements.ids()};
     }
 }
 

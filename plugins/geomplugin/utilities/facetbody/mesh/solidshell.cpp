@@ -88,7 +88,7 @@ NVKResult_24_8 GeomFacetBodyHelper::collect3DRegionShellData(const CAEData::IMes
 
     NVKSequence<u64> allNodeIds(records.size());
     std::ranges::transform(records, allNodeIds.writable().begin(), &CAEData::NodeStruct::id);
-    mapDisplayMeshData(meshBody, allNodeIds, {});
+    mapDisplayMeshData(meshBody, IdIndex(std::move(allNodeIds)), {});
     m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
     return success();
 }
