@@ -28,6 +28,12 @@ if(KYT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KYT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # clang takes offence at what libstdc++ 12 uses inside std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 find_program(KYT_CCACHE ccache)
 if(KYT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -2,10 +2,12 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those of the project's packages that are missing. Without apt it only names them.
+# install_packages [PACKAGE...]: installs those of the project's packages, and of these, that are missing. Without apt
+# it only names them.
 install_packages() {
     local wanted missing=() package sudo=()
     mapfile -t wanted < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
+    wanted+=("$@")
     if ! command -v apt-get >/dev/null; then
         echo "This needs what Debian calls: ${wanted[*]}"
         return

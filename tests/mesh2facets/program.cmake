@@ -53,4 +53,37 @@ elseif(CASE STREQUAL "badinput")
     if(EXISTS ${FOLDER}/never.msh)
         message(FATAL_ERROR "A run that failed has written its file")
     endif()
+
+elseif(CASE STREQUAL "damaged")
+    # Each line in turn is lost, or begins with a number that no memory could hold as a count.
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/house.msh lines)
+    list(LENGTH lines count)
+    math(EXPR last "${count} - 1")
+    foreach(at RANGE ${last})
+        foreach(replacement " " "99999999999999\\0")
+            set(damaged ${lines})
+            list(TRANSFORM damaged REPLACE "^.+$" "${replacement}" AT ${at})
+            list(JOIN damaged "\n" text)
+            file(WRITE ${FOLDER}/damaged.msh "${text}\n")
+            file(WRITE ${FOLDER}/out.msh "as it was")
+            execute_process(COMMAND ${PROGRAM} damaged.msh --out out.msh WORKING_DIRECTORY ${FOLDER} TIMEOUT 20
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE reason)
+            file(READ ${FOLDER}/out.msh out)
+            if(NOT status STREQUAL "0" AND
+               NOT (status MATCHES "^[12]$" AND reason MATCHES "^mesh2facets: [^\n]+\n$" AND out STREQUAL "as it was"))
+                message(FATAL_ERROR "${text}\ngave ${status} and ${reason}and left ${out}")
+            endif()
+        endforeach()
+    endforeach()
+
+elseif(CASE STREQUAL "reproducible")
+    # The kept file makes this hold across the presets too.
+    expect(0 "2 regions" ${CMAKE_CURRENT_LIST_DIR}/house.msh --out house.msh)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FOLDER}/house.msh
+        ${CMAKE_CURRENT_LIST_DIR}/housetopology.msh COMMAND_ERROR_IS_FATAL ANY)
+
+    expect(0 "21 faces" --out first.msh)
+    expect(0 "21 faces" --out second.msh)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FOLDER}/first.msh ${FOLDER}/second.msh
+        COMMAND_ERROR_IS_FATAL ANY)
 endif()

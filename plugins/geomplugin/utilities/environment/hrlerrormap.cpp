@@ -43,11 +43,17 @@ HRLErrorMap::HRLErrorMap() {
         loadFromFile(os::joinPath(stringFromUString(plugin->getFolder()), "res/HRLErrorMap.gem"));
 }
 
+std::map<int, int> HRLErrorMap::parse(std::istream& text) {
+    std::map<int, int> messageIds;
+    for (std::string line; std::getline(text, line);)
+        if (const auto entry = parseEntry(line))
+            messageIds[entry->first] = entry->second;
+    return messageIds;
+}
+
 NVKResult_24_8 HRLErrorMap::loadFromFile(const std::string& path) {
     std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        if (const auto entry = parseEntry(line))
-            m_messageIds[entry->first] = entry->second;
+    m_messageIds = parse(file);
     return successIf(file.is_open());
 }
 

@@ -4,6 +4,7 @@
 #include "plugins/geomplugin/utilities/environment/messageid.h"
 #include "plugins/geomplugin/utilities/export.h"
 
+#include <iosfwd>
 #include <map>
 
 namespace kyt::lumo::plugin::geometry::Utility {
@@ -17,6 +18,9 @@ public:
     static constexpr int GeneralGeomErrorDetailedTip = MessageId::GeneralGeometryError;
 
     static HRLErrorMap& instance();
+
+    /// The message ids in a text of that format, by their codes.
+    static std::map<int, int> parse(std::istream& text);
 
     /// For a code that is not listed, `defaultId`, or `GeneralGeomErrorDetailedTip` if that is 0.
     int getMessageIdByHRLErrorCode(int code, int defaultId) const;

@@ -46,7 +46,8 @@ void GeomFacetBodyHelper::clear() {
     resetAll(m_surfaceElementToLocal, m_localElementToSurface, m_curveElementToElementEdge, m_elementEdgeToCurveElement,
              m_sharedNodes);
 
-    resetAll(m_topoIdCounter, m_elementToFace, m_nodeToEdges, m_nodeToVertex, m_trackedNewTopos, m_bTracking);
+    resetAll(m_topoIdCounter, m_elementToFace, m_nodeToEdges, m_nodeToVertex, m_trackedNewTopos, m_bTracking,
+             m_bTopoRefused);
     disposeAll(m_regions);
     disposeAll(m_faces);
     disposeAll(m_edges);
@@ -126,8 +127,10 @@ MeshVertex GeomFacetBodyHelper::newVertex(u64 nodeId) {
 }
 
 void GeomFacetBodyHelper::setIdForNewMeshTopo(const MeshTopo& topo) {
-    if (!topo)
+    if (!topo) {
+        m_bTopoRefused = true;
         return;
+    }
     topo->setId(++m_topoIdCounter);
     if (m_bTracking)
         m_trackedNewTopos[topo->getId()] = topo;

@@ -996,6 +996,9 @@ private:
     absl::btree_map<int, MeshTopo> m_trackedNewTopos;
     bool m_bTracking = false;
 
+    /// Whether the host has refused a topology object since the last `clear`.
+    bool m_bTopoRefused = false;
+
     // ---- Members: the request and the bodies ------------------------------------------------------------------------
 
     CAEData::EntityReference m_cacheTarget;

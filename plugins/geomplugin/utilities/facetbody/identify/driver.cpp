@@ -129,6 +129,8 @@ void GeomFacetBodyHelper::mapElementsToFaces() {
 }
 
 void GeomFacetBodyHelper::completeTopology() {
+    if (m_bTopoRefused)
+        return;
     GeomPluginErrorHandler::GetErrorHanlder().showMessage(makePluginErrorResult(MessageId::IdentificationFinished),
                                                           Severity::Information, false);
     buildMeshTopoService();
@@ -138,6 +140,8 @@ void GeomFacetBodyHelper::completeTopology() {
 NVKResult_24_8 GeomFacetBodyHelper::finishIdentification(const NVKResult_24_8& result) {
     if (m_faces.empty() && m_edges.empty() && m_vertexes.empty())
         return makePluginErrorResult(MessageId::NothingIdentified);
+    if (m_bTopoRefused)
+        return genericFailure();
     fillElementIndexFEMeshRefMap();
     createInteraction(m_surfaceMeshData, m_interactionId);
     return result;
