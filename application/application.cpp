@@ -6,6 +6,8 @@
 #include "application/geomplugin.h"
 #include "host/plugins/geometry/pluginservices.h"
 #include "host/plugins/topology/modeldisplayservice.h"
+#include "host/history/undostack.h"
+#include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 
 namespace kyt {
 
@@ -16,6 +18,8 @@ Application::Application(Options options) : MemoryHost(std::move(options)) {
     get<host::ModelDisplayService>().connect(makeFacetBodyMeshSource());
     get<host::ModelDisplayService>().connect(makeAttributeTransfer(*this));
     get<host::GeomCommands>().connect(makeFacetBodySource());
+    get<host::UndoStack>().connect({lumo::plugin::geometry::GeomUndoRedoStack::removeTrashesFromUndoStackBottom,
+                                    lumo::plugin::geometry::GeomUndoRedoStack::removeTrashesWhenClearRedoStack});
 }
 
 Application::~Application() {

@@ -7,6 +7,8 @@
 #include "plugins/geomplugin/utilities/environment/geomlocalization.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/history/geomfacetedbodyurpackage.h"
+#include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -23,6 +25,16 @@ void mapEntityTypes(const Framework::NVKIServiceProvider& provider) {
     }
 }
 
+void releaseHistory() {
+    GeomFacetedBodyURPackage::package(false);
+    GeomFacetedBodyURPackage::setUINotifier(nullptr);
+    GeomUndoRedoStack::resetIndentationHeader();
+    GeomUndoRedoStack::releaseSmartPointers();
+    GeomUndoRedoStack::m_spTrashBinService.reset();
+    GeomUndoRedoStack::m_spMacro.reset();
+    GeomUndoRedoStack::m_spURCmd.reset();
+}
+
 } // namespace
 
 void GeomPlugin::start(Framework::NVKIServiceAccess& access) {
@@ -35,6 +47,7 @@ void GeomPlugin::start(Framework::NVKIServiceAccess& access) {
 }
 
 void GeomPlugin::stop() {
+    releaseHistory();
     AtMouseInstruction::terminate();
     GeomLocalization::deleteLocalization();
     GeomServiceUtility::releaseAllServices();

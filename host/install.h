@@ -9,6 +9,7 @@ void installKernel(MemoryHost& host);
 void installAppFramework(MemoryHost& host);
 void installPersistence(MemoryHost& host);
 void installObjectModel(MemoryHost& host);
+void installHistory(MemoryHost& host);
 void installGeometryLayer(MemoryHost& host);
 void installMeshKernel(MemoryHost& host);
 void installMeshUtilities(MemoryHost& host);

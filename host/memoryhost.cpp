@@ -12,6 +12,7 @@ MemoryHost::MemoryHost(Options options) : m_options(std::move(options)) {
     installAppFramework(*this);
     installPersistence(*this);
     installObjectModel(*this);
+    installHistory(*this);
     installGeometryLayer(*this);
     installMeshKernel(*this);
     installMeshUtilities(*this);

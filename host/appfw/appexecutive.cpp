@@ -4,6 +4,8 @@
 #include "platform/kernel/servicelookup.h"
 #include "platform/kernel/servicenames.h"
 #include "platform/kernel/stringutility.h"
+#include "platform/appfw/scriptrecording.h"
+#include "platform/appfw/undostack.h"
 
 #include <unicode/locid.h>
 
@@ -46,6 +48,18 @@ NVKIOptionManager AppExecutive::getOptionManager() {
 
 IMessageTarget AppExecutive::getMessageTarget() {
     return injectedFault(__func__) ? nullptr : m_display;
+}
+
+IURUndoStack AppExecutive::getUndoStack() {
+    return lookUpService<IURUndoStack>(m_provider, ServiceName::undoRedoFramework);
+}
+
+ICmdRecordManager AppExecutive::getCmdRecordManager() {
+    return lookUpService<ICmdRecordManager>(m_provider, ServiceName::cmdRecordManager);
+}
+
+IModesBehaviorController AppExecutive::getModesBehaviorController() {
+    return lookUpService<IModesBehaviorController>(m_provider, ServiceName::modesController);
 }
 
 NVKResult_24_8 AppExecutive::getApplicationFlag(const std::string& name, bool& isSet) {

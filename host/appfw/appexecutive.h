@@ -29,6 +29,9 @@ public:
     lumo::appfw::ICmdProcessor getCmdProcessor() override;
     lumo::appfw::NVKIOptionManager getOptionManager() override;
     lumo::appfw::IMessageTarget getMessageTarget() override;
+    NVKSmartPointer<lumo::appfw::IURUndoStackInterface> getUndoStack() override;
+    NVKSmartPointer<lumo::appfw::ICmdRecordManagerInterface> getCmdRecordManager() override;
+    NVKSmartPointer<lumo::appfw::IModesBehaviorControllerInterface> getModesBehaviorController() override;
     NVKResult_24_8 getApplicationFlag(const std::string& name, bool& isSet) override;
     std::string getScriptModuleName() override;
     NVKResult_24_8 getScriptPathPrefix(std::string& prefix) override;

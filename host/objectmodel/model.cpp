@@ -3,6 +3,7 @@
 #include "host/appfw/entityframework.h"
 #include "host/kernel/faults.h"
 #include "host/objectmodel/ties.h"
+#include "host/appfw/actioncommand.h"
 
 #include <set>
 
@@ -59,7 +60,24 @@ void Model::reindex(GeomProxy& proxy, const CAEData::GeomEntityInfo& former) {
     moveEntry(m_byPersistentId, proxy, former.persistentId, proxy.entityInfo().persistentId);
 }
 
+void Model::deleteTracked(std::vector<NVKSmartPointer<Object>> objects) {
+    std::erase_if(objects, [](const NVKSmartPointer<Object>& object) { return object->isDeletedItself(); });
+    const auto setDeleted = [&](bool deleted) {
+        return [objects, deleted] {
+            for (const NVKSmartPointer<Object>& object : objects)
+                object->setDeleted(deleted);
+        };
+    };
+    const auto change = makeService<ActionCommand>(u"Orphan", setDeleted(true), setDeleted(false));
+    change->execute();
+    if (m_tracking.recorder && !m_tracking.paused && !objects.empty()) {
+        m_tracking.recorder->recordChange(change);
+        ++m_tracking.changes;
+    }
+}
+
 void Model::shutDown() {
+    m_tracking = {};
     m_byEntityId.clear();
     m_byPersistentId.clear();
     m_makers.clear();
@@ -167,7 +185,8 @@ void Model::bulkOrphan(const TAV::ITAVObjectSequence& objects, TAV::ITAVObjectSe
     std::vector<NVKSmartPointer<Object>> orphans;
     for (const TAV::ITAVObject& handle : objects)
         if (const auto object = implementationOf<Object>(handle))
-            orphans.emplace_back(object)->setDeleted(true);
+            orphans.push_back(object);
+    deleteTracked(orphans);
 
     std::set<TAV::ITAVObject, InstanceIdLess> outOfDate;
     for (const NVKSmartPointer<Object>& orphan : orphans)

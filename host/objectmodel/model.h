@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objectmodel/undoredo.h"
 #include "host/objectmodel/parts.h"
 
 #include <absl/container/flat_hash_map.h>
@@ -17,6 +18,13 @@ class Model final
 public:
     /// Makes an object of some kind with that name, for the object factory.
     using Maker = std::function<NVKSmartPointer<Object>(const UnicodeString& name)>;
+
+    /// Orphaning is recorded for undoing while there is a recorder, unless that is paused.
+    struct Tracking {
+        TAV::ITAVChangeRecorder recorder;
+        bool paused = false;
+        std::int32_t changes = 0;
+    };
 
     explicit Model(NVKSmartPointer<EntityFramework> entities);
 
@@ -42,6 +50,7 @@ public:
 
     Assembly& root() const { return *m_root; }
     EntityFramework& entities() const { return *m_entities; }
+    Tracking& tracking() { return m_tracking; }
 
     /// All but the model itself, oldest first, deleted ones too.
     const std::vector<NVKSmartPointer<Object>>& objects() const { return m_objects; }
@@ -92,6 +101,7 @@ private:
 
     void enrol(Object& object, Object* owner);
     void reindex(GeomProxy& proxy, const CAEData::GeomEntityInfo& former);
+    void deleteTracked(std::vector<NVKSmartPointer<Object>> objects);
 
     template <class Kind, class Key>
     static NVKSmartPointer<Kind> firstLiving(const ProxyIndex<Key>& index, const Key& key) {
@@ -108,6 +118,7 @@ private:
     std::map<UnicodeString, Maker> m_makers;
     ProxyIndex<std::int32_t> m_byEntityId;
     ProxyIndex<std::string> m_byPersistentId;
+    Tracking m_tracking;
 };
 
 } // namespace kyt::host

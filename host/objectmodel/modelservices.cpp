@@ -41,6 +41,21 @@ TAV::ITAVObject TAVCore::createObject(const UnicodeString& typeName, const Unico
     return m_model->createByTypeName(typeName, name, above ? *above : *m_model);
 }
 
+void TAVCore::getTrackingState(std::int32_t& attached, std::int32_t& changes) const {
+    attached = m_model->tracking().recorder ? 1 : 0;
+    changes = m_model->tracking().changes;
+}
+
+void TAVCore::pauseTracking() {
+    injectedFault(__func__);
+    m_model->tracking().paused = true;
+}
+
+void TAVCore::resumeTracking() {
+    injectedFault(__func__);
+    m_model->tracking().paused = false;
+}
+
 NVKResult_24_8 Persistence::getSession(CAEData::IPersistenceSession& session) {
     if (const auto fault = injectedFault(__func__))
         return *fault;

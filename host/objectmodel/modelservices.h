@@ -6,7 +6,7 @@
 // The services that lead into the model.
 namespace kyt::host {
 
-class TAVCore final : public NVKImplements<TAV::ITAVProjectInterface, TAV::ITAVObjectFactoryInterface> {
+class TAVCore final : public NVKImplements<TAV::ITAVProjectInterface, TAV::ITAVObjectFactoryInterface, TAV::ITAVUndoRedoInterface> {
 public:
     explicit TAVCore(NVKSmartPointer<Model> model) : m_model(std::move(model)) {}
 
@@ -19,6 +19,13 @@ public:
     /// Makes the kinds that are registered with the model. A null owner stands for the model.
     TAV::ITAVObject createObject(const UnicodeString& typeName, const UnicodeString& name,
                                  const TAV::ITAVObject& owner) override;
+
+    void getTrackingState(std::int32_t& attached, std::int32_t& changes) const override;
+    bool isTrackingPaused() const override { return m_model->tracking().paused; }
+    void pauseTracking() override;
+    void resumeTracking() override;
+    TAV::ITAVChangeRecorder getChangeRecorder() const override { return m_model->tracking().recorder; }
+    void setChangeRecorder(const TAV::ITAVChangeRecorder& recorder) override { m_model->tracking().recorder = recorder; }
 
 private:
     NVKSmartPointer<Model> m_model;

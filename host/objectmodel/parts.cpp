@@ -9,6 +9,7 @@
 #include "host/plugins/entitytypes.h"
 #include "platform/geometrylayer/hrltypes.h"
 #include "platform/kernel/stringutility.h"
+#include "platform/appfw/scriptrecording.h"
 
 namespace kyt::host {
 
@@ -142,11 +143,15 @@ CAEData::IMeshBodySequence GeomBody::getAssociatedMeshBodies() const {
 Part::Part(UnicodeString name)
     : NVKExtends(TAV::partTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Part)) {}
 
+UnicodeString Part::getFullName() const {
+    return lumo::appfw::rootAssemblyPath.data() + getName();
+}
+
 NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int32_t kind,
                                             const CAEData::GeomEntityInfo& info) {
     const auto body = model().create<GeomBody>(*this, name, kind);
     body->setEntityInfo(info);
-    body->addGeometry(kind, info);
+    body->addGeometry(kind, info)->setName(name);
     return body;
 }
 

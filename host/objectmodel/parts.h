@@ -48,6 +48,9 @@ public:
     NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
     CAEData::IMeshSequence getMeshes() const override;
 
+    /// Its body's.
+    UnicodeString getFullName() const override { return owner()->getFullName(); }
+
 private:
     std::int32_t m_kind;
 };
@@ -99,6 +102,8 @@ public:
 
     NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
     NVKResult_24_8 setGeomEntityInfo(const CAEData::GeomEntityInfo& info) override;
+
+    UnicodeString getFullName() const override;
 };
 
 /// Its owner is the model. What it is made of hangs below its instance.

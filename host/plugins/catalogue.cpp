@@ -21,7 +21,7 @@ constexpr Entry geomPluginMessages[] = {
     {85045, "The geometry is not valid."},
     {85046, "The result would intersect itself."},
     {85048, "The geometry operation failed."},
-    {85074, "Editing of the faceted geometry has ended."},
+    {85074, "The faceted geometry can now be edited."},
     {87007, "The geometry can't be queried, because no geometry session is open."},
     {87033, "The geometry layer raised an exception: {0} {1}"},
     {87042, "The geometry kernel failed, and the model may be damaged."},

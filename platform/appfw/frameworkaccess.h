@@ -9,6 +9,10 @@
 
 namespace kyt::lumo::appfw {
 
+class ICmdRecordManagerInterface;
+class IModesBehaviorControllerInterface;
+class IURUndoStackInterface;
+
 /// What the application knows about one plug-in. Implemented by the application framework.
 class IPluginInterface : public virtual NVKIServiceInterface {
 public:
@@ -69,6 +73,9 @@ public:
     virtual ICmdProcessor getCmdProcessor() = 0;
     virtual NVKIOptionManager getOptionManager() = 0;
     virtual IMessageTarget getMessageTarget() = 0;
+    virtual NVKSmartPointer<IURUndoStackInterface> getUndoStack() = 0;
+    virtual NVKSmartPointer<ICmdRecordManagerInterface> getCmdRecordManager() = 0;
+    virtual NVKSmartPointer<IModesBehaviorControllerInterface> getModesBehaviorController() = 0;
 
     /// Whether the application was started with that flag, such as "qa".
     virtual NVKResult_24_8 getApplicationFlag(const std::string& name, bool& isSet) = 0;

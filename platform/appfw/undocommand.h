@@ -17,4 +17,13 @@ public:
 using IURCommand = NVKSmartPointer<IURCommandInterface>;
 using IURCommandSeq = NVKSequence<IURCommand>;
 
+/// Implemented by a command that wants to know when the undo stack drops it.
+class IURRemoveCallbackInterface : public virtual NVKIServiceInterface {
+public:
+    static constexpr std::string_view interfaceName = "kyt.lumo.appfw.IURRemoveCallback";
+
+    virtual void onRemove() = 0;
+};
+using IURRemoveCallback = NVKSmartPointer<IURRemoveCallbackInterface>;
+
 } // namespace kyt::lumo::appfw

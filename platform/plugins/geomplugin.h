@@ -43,6 +43,15 @@ public:
 };
 using NVKIGeomPluginGesCommands = NVKSmartPointer<NVKIGeomPluginGesCommandsInterface>;
 
+/// Keeps the tools for editing a facet body in step with undoing. Implemented by the plug-in's user interface.
+class NVKIFacetedBodyURCmdUINotifierInterface : public virtual NVKIServiceInterface {
+public:
+    static constexpr std::string_view interfaceName = "kyt.lumo.plugin.geometry.NVKIFacetedBodyURCmdUINotifier";
+
+    virtual void setEditingEnabled(bool enabled) = 0;
+};
+using NVKIFacetedBodyURCmdUINotifier = NVKSmartPointer<NVKIFacetedBodyURCmdUINotifierInterface>;
+
 /// A control of a property page, or a group of controls.
 class NVKIPropertyControlInterface : public virtual NVKIServiceInterface {
 public:

@@ -76,6 +76,8 @@ public:
     /// `saveState` gave `state` get their objects.
     virtual void restoreState(std::int32_t state) = 0;
 
+    virtual void setUndoInProgress(bool inProgress) = 0;
+
     // From an entity to what stands for it. Where nothing does, the answer is null or a failure.
 
     virtual NVKResult_24_8 getPersistentId(std::int32_t id, std::string& persistentId) const = 0;
@@ -85,6 +87,8 @@ public:
     virtual NVKResult_24_8 getEntityLabel(const CAEData::EntityReference& reference, std::string& label) const = 0;
 
     virtual NVKSmartPointer<TAV::ITAVGeomBodyInterface> getBodyObject(std::int32_t bodyId) const = 0;
+
+    /// The type of the entity's reference tells the kind of the body.
     virtual NVKResult_24_8 getBodyEntity(std::int32_t bodyId,
                                          NVKSmartPointer<appfw::IEntityInterface>& entity) const = 0;
     virtual NVKResult_24_8 getBodyReference(std::int32_t bodyId, CAEData::EntityReference& reference) const = 0;

@@ -14,6 +14,7 @@ public:
 
     /// How the last making of facet bodies ended; nothing before the first, and while one is under way.
     const std::optional<NVKResult_24_8>& creationOutcome() const { return m_creationOutcome; }
+    bool isUndoInProgress() const { return m_undoInProgress; }
 
     NVKResult_24_8 getHRLSession(hrl::NVKIHRLSession& session) override;
     NVKResult_24_8 getQueryTool(hrl::HRLIQueryTool& tool) override { return m_layer->getQueryTool(tool); }
@@ -26,6 +27,7 @@ public:
     void setSessionFlag(bool mirrorAtOnce) override;
     void prepareSession() override;
     void restoreState(std::int32_t state) override;
+    void setUndoInProgress(bool inProgress) override { m_undoInProgress = inProgress; }
 
     NVKResult_24_8 getPersistentId(std::int32_t id, std::string& persistentId) const override;
     NVKResult_24_8 getEntityLabel(const CAEData::EntityReference& reference, std::string& label) const override;
@@ -45,6 +47,7 @@ private:
     hrl::NVKIHRLSession m_layer;
     DisplayModelHandle m_displayModel;
     std::optional<NVKResult_24_8> m_creationOutcome;
+    bool m_undoInProgress = false;
 };
 
 } // namespace kyt::host

@@ -134,7 +134,7 @@ TEST_F(Attributes, WhatLiesOnAnotherMeshStaysThere) {
     EXPECT_EQ(landingOf(elsewhere), Counts{});
     EXPECT_THAT(restOf(elsewhere), ElementsAre(101, 102));
     EXPECT_EQ(landingOf(both), (Counts{0, 1}));
-    EXPECT_THAT(restOf(both), testing::Contains(101));
+    EXPECT_THAT(restOf(both), ElementsAre(101));
 }
 
 TEST_F(Attributes, MaterialsDivideASolid) {

@@ -20,7 +20,7 @@ enum MessageId : std::int32_t {
     AtMouseInstructionUnavailable = 82003,
     FileAlreadyImported = 84039,
     DisplayManagerUnavailable = 85009,
-    FacetModeEnded = 85074,
+    FacetModeEntered = 85074,
     QueryToolUnavailable = 87007,
 
     // Failures of the geometry layer.

@@ -4,6 +4,7 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
+#include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 
 // What the creation of bodies reads from the object model, and what it changes there.
 namespace kyt::lumo::plugin::geometry {
@@ -60,6 +61,7 @@ void GeomFacetBodyHelper::associateCreatedBodies(appfw::IURCommandSeq& commands)
     keep(updateBeamSpan(m_sourceMeshBody, true));
 
     generateObjects(m_objectsToGenerate);
+    GeomUndoRedoStack::moveToTrashBin(m_objectsToRemove, {});
     m_objectsToRemove.clear();
     addNewMeshBodiesToGenerate();
 }
