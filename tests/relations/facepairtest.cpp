@@ -1,7 +1,9 @@
+#include "host/appfw/dialogs.h"
 #include "host/objectmodel/association.h"
 #include "host/objectmodel/facepairs.h"
 #include "host/plugins/geometry/boxbody.h"
 #include "host/plugins/geometry/geometrymirror.h"
+#include "plugins/geomplugin/utilities/history/geommacrorecord.h"
 #include "plugins/geomplugin/utilities/relations/facepairmanager.h"
 #include "tests/support/testing.h"
 
@@ -224,6 +226,39 @@ TEST_F(FacePairs, AreCollectedOnceForARegion) {
     manager.ignoreFacePairChange(true);
     EXPECT_FALSE(collect(0));
     EXPECT_THAT(handled, IsEmpty());
+}
+
+TEST_F(FacePairs, AreDeletedUnlessTheUserRefuses) {
+    auto& dialogs = host.get<host::Dialogs>();
+    const auto check = [&](bool force, NVKResult_24_8 result = success()) {
+        manager.checkWhetherDeleteFacePairGroup(result, force);
+        return result;
+    };
+    const auto status = [&] {
+        NVKResult_24_8 result;
+        manager.getStatus(result);
+        return result;
+    };
+    mirror.store().beginOperation();
+    dialogs.chooseSecondButton();
+
+    EXPECT_OK(check(false));
+    EXPECT_THAT(check(true, NVKResult_24_8(7)), HasCode(7));
+    GeomMacroRecord::setMacroWaiting(true);
+    EXPECT_OK(check(true));
+    GeomMacroRecord::setMacroWaiting(false);
+    EXPECT_THAT(dialogs.shown(), IsEmpty());
+
+    EXPECT_THAT(check(true), IsGenericFailure());
+    EXPECT_EQ(dialogs.shown().at(0).secondButton, u"Cancel");
+    EXPECT_THAT(status(), IsGenericFailure());
+    EXPECT_OK(status());
+
+    mirror.store().remove(solid.faces[0]);
+    dialogs.chooseFirstButton();
+    EXPECT_OK(check(false));
+    EXPECT_THAT(dialogs.shown(), SizeIs(2));
+    EXPECT_OK(status());
 }
 
 } // namespace

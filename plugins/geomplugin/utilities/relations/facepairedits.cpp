@@ -2,6 +2,7 @@
 #include "plugins/geomplugin/utilities/environment/geomdialog.h"
 #include "plugins/geomplugin/utilities/environment/geomlocalization.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
+#include "plugins/geomplugin/utilities/history/geommacrorecord.h"
 #include "plugins/geomplugin/utilities/relations/facepairmanager.h"
 #include "plugins/geomplugin/utilities/relations/modelaccess.h"
 
@@ -69,6 +70,13 @@ void FacePairManager::removeFacePair(int, const ThincknessFacePairData& record, 
         before.push_back(record);
         after.push_back(absenceOf(before.back()));
     });
+}
+
+void FacePairManager::checkWhetherDeleteFacePairGroup(NVKResult_24_8& result, bool force) {
+    if (result.isFailure() || GeomMacroRecord::isMacroWaiting())
+        return;
+    if ((force || HRLCheckSolidBodyHaveBigChange()) && showDialog())
+        result = m_status = genericFailure();
 }
 
 bool FacePairManager::showDialog() {
