@@ -12,6 +12,7 @@
 #include "host/objectmodel/meshbody.h"
 #include "platform/kernel/exception.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "examples/mesh2facets/tour.h"
 
 #include <chrono>
 #include <iostream>
@@ -77,6 +78,11 @@ Report convert(const Arguments& arguments) {
     identify(application, part, arguments);
     report.identifySeconds = stopwatch.lap();
 
+    if (!arguments.mesh) {
+        report.remarks = editUndoAndRedo(application);
+        stopwatch.lap();
+    }
+
     report.bodies = createBodies(application);
     report.createSeconds = stopwatch.lap();
 
@@ -85,7 +91,10 @@ Report convert(const Arguments& arguments) {
     report.faces = helper.getFaces().size();
     report.edges = helper.getEdges().size();
     report.vertices = helper.getVertexes().size();
-    report.remarks = whereTheyLanded(attributes, application.get<host::GeometryStore>());
+    const auto remark = [&report](const Remarks& more) { std::ranges::copy(more, std::back_inserter(report.remarks)); };
+    remark(whereTheyLanded(attributes, application.get<host::GeometryStore>()));
+    if (!arguments.mesh)
+        remark(highlightAndRecord(application));
     if (arguments.out)
         writeTopology(helper, *arguments.out);
     return report;

@@ -6,6 +6,9 @@
 
 namespace kyt::mesh2facets {
 
+/// Lines for the summary: a label, and what there is to say.
+using Remarks = std::vector<std::pair<std::string, std::string>>;
+
 /// What a run found, and how many seconds its steps took.
 struct Report {
     std::string source;
@@ -19,8 +22,7 @@ struct Report {
     double readSeconds = 0;
     double identifySeconds = 0;
     double createSeconds = 0;
-    /// Further lines for the summary: a label, and what there is to say.
-    std::vector<std::pair<std::string, std::string>> remarks;
+    Remarks remarks;
 };
 
 /// "1 face", "2 faces".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kernel/result.h"
 #include "platform/objectmodel/object.h"
 
 namespace kyt::lumo::appfw {

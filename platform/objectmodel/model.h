@@ -51,6 +51,15 @@ public:
     virtual ITAVGeometry createGeometry(std::int32_t kind, std::int32_t entityId) = 0;
 };
 
+/// The cross-section of a beam, which stands for a sketch of the geometry layer.
+class ITAVProfile1DInterface : public virtual ITAVObjectInterface {
+public:
+    static constexpr std::string_view interfaceName = "NVK.TAV.ITAVProfile1D";
+
+    virtual std::string getPersistentId() const = 0;
+};
+using ITAVProfile1D = NVKSmartPointer<ITAVProfile1DInterface>;
+
 class ITAVMeshPartInterface : public virtual ITAVObjectInterface {
 public:
     static constexpr std::string_view interfaceName = "NVK.TAV.ITAVMeshPart";

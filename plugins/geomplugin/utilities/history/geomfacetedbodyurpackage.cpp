@@ -11,8 +11,8 @@
 namespace kyt::lumo::plugin::geometry {
 
 struct GeomFacetedBodyURPackageData {
-    explicit GeomFacetedBodyURPackageData(GeomFacetedBodyURPackage::GeomFacetBodyURCallBack* callback)
-        : snapshots(1), callback(callback) {}
+    explicit GeomFacetedBodyURPackageData(GeomFacetedBodyURPackage::GeomFacetBodyURCallBack* observer)
+        : snapshots(1), callback(observer) {}
 
     /// Puts the helper's state behind the current snapshot, in place of one that was undone.
     GeomFacetedBodyURPackage::Cursor takeSnapshot() {
@@ -98,7 +98,7 @@ NVKResult_24_8 GeomFacetedBodyURPackage::undo(const FacetedBodyURCommand* comman
     if (!m_urData || !command)
         return successIf(!m_urData);
     GeomUndoRedoStack::indentationPop();
-    if (const NVKIGeomSession session = activeGeomSession())
+    if (const NVKIGeomSession session = Utility::activeGeomSession())
         session->prepareSession();
 
     const bool known = m_urData->moveTo(command->getCursor().before);

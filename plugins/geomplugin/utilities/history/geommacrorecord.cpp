@@ -104,7 +104,7 @@ NVKResult_24_8 GeomMacroRecord::ReplayMacro(const appfw::CmdParameters& paramete
 }
 
 NVKIGeomSession GeomMacroRecord::getGeomSession() const {
-    return activeGeomSession();
+    return Utility::activeGeomSession();
 }
 
 hrl::HRLIQueryTool GeomMacroRecord::getHRLQueryTool() const {

@@ -14,9 +14,12 @@ namespace {
 
 /// Null without a current model.
 TAV::ITAVUndoRedo undoRedo() {
-    NVKResult_24_8 result;
+    CAEData::IPersistenceSession session;
+    if (appfw::ServiceCacheAppFrame::PFW_)
+        appfw::ServiceCacheAppFrame::PFW_->getSession(session);
     CAEData::IModel model;
-    getPersistenceSession(result, model);
+    if (session)
+        session->getCurrentModel(model);
     return model ? TAV::ITAVUndoRedo(appfw::ServiceCacheAppFrame::tavObjectFactory_) : nullptr;
 }
 

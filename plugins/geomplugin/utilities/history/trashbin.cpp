@@ -8,6 +8,7 @@
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 #include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 #include "plugins/geomplugin/utilities/history/tavundoredo.h"
+#include "platform/objectmodel/ties.h"
 
 #include <iostream>
 
@@ -78,7 +79,7 @@ std::string storedIdOf(const TAV::ITAVObject& object) {
 /// The persistent id of the entity of the geometry layer that `object` stands for; empty if it stands for none.
 std::string entityIdOf(const TAV::ITAVObject& object) {
     for (const auto idOf : {ownIdOf<TAV::ITAVGeometry>, storedIdOf<TAV::ITAVGeomBody, CAEData::IGeomBody>,
-                            storedIdOf<TAV::ITAVPart, CAEData::IPart>})
+                            ownIdOf<TAV::ITAVGeomTie>, ownIdOf<TAV::ITAVGeomTieConnectorRep>, ownIdOf<TAV::ITAVProfile1D>, storedIdOf<TAV::ITAVPart, CAEData::IPart>})
         if (std::string id = idOf(object); !id.empty())
             return id;
     if (!quietCast<TAV::ITAVInstance>(object))
