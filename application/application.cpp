@@ -4,9 +4,9 @@
 #include "application/createdbodies.h"
 #include "application/facetbodymeshsource.h"
 #include "application/geomplugin.h"
+#include "host/history/undostack.h"
 #include "host/plugins/geometry/pluginservices.h"
 #include "host/plugins/topology/modeldisplayservice.h"
-#include "host/history/undostack.h"
 #include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 
 namespace kyt {

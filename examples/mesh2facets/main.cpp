@@ -8,11 +8,11 @@
 #include "examples/mesh2facets/report.h"
 #include "examples/mesh2facets/samplepart.h"
 #include "examples/mesh2facets/topologyfile.h"
+#include "examples/mesh2facets/tour.h"
 #include "host/appfw/messagedisplay.h"
 #include "host/objectmodel/meshbody.h"
 #include "platform/kernel/exception.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
-#include "examples/mesh2facets/tour.h"
 
 #include <chrono>
 #include <iostream>

@@ -65,8 +65,9 @@ Remarks highlightAndRecord(const Application& application) {
     const auto all = application.get<host::GeometryStore>().below(bodies.front(), lumo::hrl::VTKEntityType::Face);
     const lumo::hrl::HRLLongList faces(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 3));
 
-    require(CustomHighlight().setHighlightSubEntities(faces, lumo::appfw::SelectionChangeMode::Replace, previewHighlight),
-            "highlight");
+    require(
+        CustomHighlight().setHighlightSubEntities(faces, lumo::appfw::SelectionChangeMode::Replace, previewHighlight),
+        "highlight");
     Remarks remarks{{"highlighted", counted(faces.size(), "face", "faces")}};
 
     host::ScriptRecorder& recorder = application.get<host::ScriptRecorder>();

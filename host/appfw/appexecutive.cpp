@@ -1,11 +1,11 @@
 #include "host/appfw/appexecutive.h"
 
 #include "host/kernel/faults.h"
+#include "platform/appfw/scriptrecording.h"
+#include "platform/appfw/undostack.h"
 #include "platform/kernel/servicelookup.h"
 #include "platform/kernel/servicenames.h"
 #include "platform/kernel/stringutility.h"
-#include "platform/appfw/scriptrecording.h"
-#include "platform/appfw/undostack.h"
 
 #include <unicode/locid.h>
 

@@ -23,7 +23,8 @@ UnicodeString expressionOf(const NVKAny_24_8& value) {
 
 class CachedRequest final : public NVKImplements<ICmdRecordCacheInterface> {
 public:
-    CachedRequest(ScriptRecorder& recorder, CmdRequest request) : m_recorder(&recorder), m_request(std::move(request)) {}
+    CachedRequest(ScriptRecorder& recorder, CmdRequest request)
+        : m_recorder(&recorder), m_request(std::move(request)) {}
 
     NVKResult_24_8 write() override {
         UnicodeString line = u"runCommand( " + literalOf(m_request.identity.pluginId) + u", " +

@@ -1,9 +1,9 @@
 #include "host/objectmodel/model.h"
 
+#include "host/appfw/actioncommand.h"
 #include "host/appfw/entityframework.h"
 #include "host/kernel/faults.h"
 #include "host/objectmodel/ties.h"
-#include "host/appfw/actioncommand.h"
 
 #include <set>
 

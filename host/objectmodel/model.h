@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/objectmodel/undoredo.h"
 #include "host/objectmodel/parts.h"
+#include "platform/objectmodel/undoredo.h"
 
 #include <absl/container/flat_hash_map.h>
 #include <absl/container/inlined_vector.h>

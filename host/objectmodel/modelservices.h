@@ -6,7 +6,8 @@
 // The services that lead into the model.
 namespace kyt::host {
 
-class TAVCore final : public NVKImplements<TAV::ITAVProjectInterface, TAV::ITAVObjectFactoryInterface, TAV::ITAVUndoRedoInterface> {
+class TAVCore final
+    : public NVKImplements<TAV::ITAVProjectInterface, TAV::ITAVObjectFactoryInterface, TAV::ITAVUndoRedoInterface> {
 public:
     explicit TAVCore(NVKSmartPointer<Model> model) : m_model(std::move(model)) {}
 
@@ -25,7 +26,9 @@ public:
     void pauseTracking() override;
     void resumeTracking() override;
     TAV::ITAVChangeRecorder getChangeRecorder() const override { return m_model->tracking().recorder; }
-    void setChangeRecorder(const TAV::ITAVChangeRecorder& recorder) override { m_model->tracking().recorder = recorder; }
+    void setChangeRecorder(const TAV::ITAVChangeRecorder& recorder) override {
+        m_model->tracking().recorder = recorder;
+    }
 
 private:
     NVKSmartPointer<Model> m_model;

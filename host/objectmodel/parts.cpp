@@ -7,9 +7,9 @@
 #include "host/objectmodel/representations.h"
 #include "host/objectmodel/ties.h"
 #include "host/plugins/entitytypes.h"
+#include "platform/appfw/scriptrecording.h"
 #include "platform/geometrylayer/hrltypes.h"
 #include "platform/kernel/stringutility.h"
-#include "platform/appfw/scriptrecording.h"
 
 namespace kyt::host {
 
@@ -99,7 +99,14 @@ CAEData::IMeshSequence Geometry::getMeshes() const {
 
 GeomBody::GeomBody(UnicodeString name, std::int32_t kind)
     : NVKExtends(ustringFromString(registeredTypeName(entityTypeOf(static_cast<VTKEntityType>(kind)))), std::move(name),
-                 registeredTypeId(GeomPluginEntityType::ModelBody)) {}
+                 registeredTypeId(GeomPluginEntityType::ModelBody)),
+      m_kind(kind) {}
+
+CAEData::EntityReference GeomBody::getEntityReference() const {
+    CAEData::EntityReference reference = GeomProxy::getEntityReference();
+    reference.typeId = registeredTypeId(entityTypeOf(static_cast<VTKEntityType>(m_kind)));
+    return reference;
+}
 
 NVKSmartPointer<Geometry> GeomBody::addGeometry(std::int32_t kind, CAEData::GeomEntityInfo info) {
     const auto geometry = model().create<Geometry>(*this, kind);
@@ -151,7 +158,7 @@ NVKSmartPointer<GeomBody> Part::addGeomBody(const UnicodeString& name, std::int3
                                             const CAEData::GeomEntityInfo& info) {
     const auto body = model().create<GeomBody>(*this, name, kind);
     body->setEntityInfo(info);
-    body->addGeometry(kind, info)->setName(name);
+    body->addGeometry(kind, info);
     return body;
 }
 

@@ -48,9 +48,6 @@ public:
     NVKResult_24_8 getGeomEntityInfo(CAEData::GeomEntityInfo& info) const override { return readEntityInfo(info); }
     CAEData::IMeshSequence getMeshes() const override;
 
-    /// Its body's.
-    UnicodeString getFullName() const override { return owner()->getFullName(); }
-
 private:
     std::int32_t m_kind;
 };
@@ -77,9 +74,14 @@ public:
     NVKResult_24_8 getBodyId(std::int32_t& id) const override;
     CAEData::IMeshBodySequence getAssociatedMeshBodies() const override;
 
+    /// Has the type of its kind of body, while `getTypeId` is the same for all kinds.
+    CAEData::EntityReference getEntityReference() const override;
+    using Object::getEntityReference;
+
 private:
     void releaseLinks() override { m_makeSubMeshes = nullptr; }
 
+    std::int32_t m_kind;
     std::function<void()> m_makeSubMeshes;
 };
 

@@ -22,7 +22,7 @@ public:
     /// Such as "Part::Part".
     virtual UnicodeString getTypeName() const = 0;
 
-    /// The type id of its entity reference.
+    /// The type id of its entity reference, but for a geometry body, whose reference tells its kind.
     virtual std::uint32_t getTypeId() const = 0;
 
     virtual UnicodeString getName() const = 0;

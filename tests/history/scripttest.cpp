@@ -49,7 +49,8 @@ protected:
     }
 
     std::string listOf(const hrl::HRLLongList& ids) const {
-        return stringFromUString(command.recordEntityList(command.convertHRLListToEntRefSequence(ids), u"all", u"List"));
+        return stringFromUString(
+            command.recordEntityList(command.convertHRLListToEntRefSequence(ids), u"all", u"List"));
     }
 
     std::string idOf(int entity) const {
@@ -77,8 +78,10 @@ TEST_F(Script, ListsNineFacesOfASolid) {
     EXPECT_EQ(listOf(nine), "all = lumo.List()\n"
                             "part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
                             "facetedSolid_1 = part_1.getFacetedSolid( name = \"Cube\" )\n"
-                            "_ids = '" + firstLine + ",' \\\n       '" + idOf(nine[8]) + "'\n"
-                            "all.extend( facetedSolid_1.getFaces( ids = _ids ) )\n");
+                            "_ids = '" +
+                                firstLine + ",' \\\n       '" + idOf(nine[8]) +
+                                "'\n"
+                                "all.extend( facetedSolid_1.getFaces( ids = _ids ) )\n");
 }
 
 TEST_F(Script, FetchesEachPartAndBodyOnce) {
@@ -90,12 +93,16 @@ TEST_F(Script, FetchesEachPartAndBodyOnce) {
               "all = lumo.List()\n"
               "part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
               "solid_1 = part_1.getSolid( name = \"A\" )\n"
-              "_ids = '" + idOf(a.edges[0]) + "'\n"
-              "all.extend( solid_1.getEdges( ids = _ids ) )\n"
-              "solid_2 = part_1.getSolid( name = \"B\" )\n"
-              "all.append( solid_2 )\n"
-              "_ids = '" + idOf(a.vertexes[0]) + "'\n"
-              "all.extend( solid_1.getVertices( ids = _ids ) )\n");
+              "_ids = '" +
+                  idOf(a.edges[0]) +
+                  "'\n"
+                  "all.extend( solid_1.getEdges( ids = _ids ) )\n"
+                  "solid_2 = part_1.getSolid( name = \"B\" )\n"
+                  "all.append( solid_2 )\n"
+                  "_ids = '" +
+                  idOf(a.vertexes[0]) +
+                  "'\n"
+                  "all.extend( solid_1.getVertices( ids = _ids ) )\n");
     EXPECT_FALSE(host.get<host::ScriptNames>().isEnabled());
 
     // Without variables there is nothing that a script could run.
@@ -110,7 +117,8 @@ TEST_F(Script, NamesOneEntityWithoutWreckingItsLines) {
         .privateId = static_cast<std::uint32_t>(box.faces[0])};
     const std::string lines = stringFromUString(command.recordEntityRef(centroid, u"p"));
     EXPECT_THAT(lines, testing::StartsWith("part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"));
-    EXPECT_THAT(lines, EndsWith("_face = solid_1.getFace( id = " + idOf(box.faces[0]) + " )\np = _face.getCentroid()\n"));
+    EXPECT_THAT(lines,
+                EndsWith("_face = solid_1.getFace( id = " + idOf(box.faces[0]) + " )\np = _face.getCentroid()\n"));
 
     const auto plane = model.create<Plane>(model);
     EXPECT_EQ(command.recordEntityRef(plane->getEntityReference(), u"top"),

@@ -1,15 +1,16 @@
 #include "application/faceteditcommand.h"
 #include "host/appfw/actioncommand.h"
+#include "host/geometrylayer/geometrystore.h"
 #include "host/history/modescontroller.h"
 #include "host/history/trashbin.h"
 #include "host/history/undostack.h"
 #include "host/plugins/geometry/boxbody.h"
 #include "host/plugins/geometry/geomsession.h"
 #include "host/plugins/modelbrowser.h"
+#include "platform/kernel/servicenames.h"
 #include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 #include "plugins/geomplugin/utilities/history/tavundoredo.h"
 #include "tests/facetbody/edit/edittest.h"
-#include "host/geometrylayer/geometrystore.h"
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(Undo, AnUntrackedOperationFilesItsObjectsAndGetsThemBack) {
     EXPECT_TRUE(box.body->isDeleted() && entity->isDeleted());
     TAV::ITAVObjectSequence filed;
     ASSERT_OK(Stack::getTAVObjsInTrachBinForUndoRedo(filed));
-    EXPECT_THAT(filed, SizeIs(1 + box.body->getGeometries().size()));
+    EXPECT_THAT(filed, SizeIs(2)) << "the body and its geometry";
 
     ASSERT_OK(stack.undo());
     EXPECT_OK(restoring);

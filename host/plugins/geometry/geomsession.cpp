@@ -93,8 +93,7 @@ TAV::ITAVGeomBody GeomSession::getBodyObject(std::int32_t bodyId) const {
 NVKResult_24_8 GeomSession::getBodyEntity(std::int32_t bodyId, lumo::appfw::IEntity& entity) const {
     if (const auto fault = injectedFault(__func__))
         return *fault;
-    const auto body = m_mirror->bodyObject(bodyId);
-    return handOut(entity, body ? body->wholeGeometry() : nullptr);
+    return handOut(entity, m_mirror->bodyObject(bodyId));
 }
 
 NVKResult_24_8 GeomSession::getBodyReference(std::int32_t bodyId, CAEData::EntityReference& reference) const {

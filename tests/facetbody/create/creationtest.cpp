@@ -131,14 +131,16 @@ TEST_F(Creation, AnUneditedTopologyKeepsItsFacetBodyAndGivesOnlyNurbsBodies) {
 TEST_F(Creation, HandsOnTheObjectsToGenerateAndEmptiesThoseToRemove) {
     const MeshHandle mesh = addMesh(shapes::quadPlate(1, 1));
     const TAV::ITAVObject outOfDate = host.get<host::Model>().addPart(u"Out of date");
-    const TAV::ITAVObject obsolete = host.get<host::Model>().addPart(u"Obsolete");
+    const TAV::ITAVPart obsolete = host.get<host::Model>().addPart(u"Obsolete");
     ASSERT_OK(identify(mesh));
     helper.addToGenerateObjectsAfterMeshUpdate(outOfDate);
     helper.addToRemoveObjects(obsolete);
+    const TAV::ITAVInstance leftBehind = obsolete->getInstances().front();
 
     ASSERT_OK(create());
 
-    EXPECT_THAT(host.get<host::CmdProcessor>().objectsToGenerate(), ElementsAre(outOfDate, mesh.body));
+    EXPECT_THAT(host.get<host::CmdProcessor>().objectsToGenerate(), ElementsAre(outOfDate, leftBehind, mesh.body));
+    EXPECT_TRUE(obsolete->isDeleted());
     EXPECT_FALSE(helper.isToRemoveObjects(obsolete));
 }
 

@@ -29,8 +29,8 @@ struct PieceKind {
 };
 
 constexpr PieceKind pieceKinds[] = {
-    {'E', u".getEdge", u"Edges", u"_edge"}, {'F', u".getFace", u"Faces", u"_face"},
-    {'R', u".getCell", u"Cells", nullptr},  {'S', u".getEdge", u"Edges", u"_edge"},
+    {'E', u".getEdge", u"Edges", u"_edge"},     {'F', u".getFace", u"Faces", u"_face"},
+    {'R', u".getCell", u"Cells", nullptr},      {'S', u".getEdge", u"Edges", u"_edge"},
     {'V', u".getVertex", u"Vertices", nullptr},
 };
 
@@ -200,7 +200,8 @@ UnicodeString GeomMacroRecord::recordGetParentBody(int bodyId, const NVKIGeomSes
     const UnicodeString bodyName(path, slash + 1);
 
     const auto known = parts.find(partId);
-    const UnicodeString part = known != parts.end() ? known->second : getMacroObjectName(partPath, MacroObjectType::Part);
+    const UnicodeString part =
+        known != parts.end() ? known->second : getMacroObjectName(partPath, MacroObjectType::Part);
     if (!part.isEmpty())
         bodyVariable = getMacroObjectName(path, type);
     if (bodyVariable.isEmpty())
@@ -287,7 +288,8 @@ UnicodeString GeomMacroRecord::recordCoordinateSystem(const CAEData::EntityRefer
     const appfw::IEntity entity = root ? root->getEntity(reference) : nullptr;
     if (!entity)
         return {};
-    return variable + u" = " + scriptModule() + u".getCoordinateSystem(name = " + scriptLiteral(entity->getName()) + u")";
+    return variable + u" = " + scriptModule() + u".getCoordinateSystem(name = " + scriptLiteral(entity->getName()) +
+           u")";
 }
 
 UnicodeString GeomMacroRecord::recordCoordinateSystems(const CAEData::EntityReferenceSequence& references,

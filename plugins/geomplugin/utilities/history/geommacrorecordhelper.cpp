@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -49,7 +50,9 @@ void GeomMacroRecordHelper::decodeOperationIdAndEntityId(const std::string& labe
 
 u64 GeomMacroRecordHelper::encodeTwoIdsToLong(unsigned operationId, unsigned entityId, unsigned marker) const {
     if (operationId < 10 && entityId < 100 && marker == 0)
-        return entityId >= 10 ? operationId * 100 + entityId : operationId == 1 ? entityId : operationId * 10 + entityId;
+        return entityId >= 10     ? operationId * 100 + entityId
+               : operationId == 1 ? entityId
+                                  : operationId * 10 + entityId;
     if (marker > std::numeric_limits<u64>::digits10)
         return 0;
 

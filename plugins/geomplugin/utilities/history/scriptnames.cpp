@@ -8,10 +8,10 @@ namespace {
 using MacroObjectType = GeomMacroRecord::MacroObjectType;
 
 constexpr const char16_t* scriptTypeNames[] = {
-    u"model", u"assembly", u"part", u"geom", u"body", u"solid", u"surface", u"curve", u"facetedSolid",
-    u"facetedSurface", u"facetedCurve", u"point", u"pointList", u"sketch", u"plane", u"rectangle", u"polyline",
-    u"spline", u"arc", u"circle", u"ellipse", u"sketchPoint", u"fillet", u"chamfer", u"curve2D", u"profile1D",
-    u"polyData", u"",
+    u"model",       u"assembly",     u"part",           u"geom",         u"body",      u"solid",     u"surface",
+    u"curve",       u"facetedSolid", u"facetedSurface", u"facetedCurve", u"point",     u"pointList", u"sketch",
+    u"plane",       u"rectangle",    u"polyline",       u"spline",       u"arc",       u"circle",    u"ellipse",
+    u"sketchPoint", u"fillet",       u"chamfer",        u"curve2D",      u"profile1D", u"polyData",  u"",
 };
 static_assert(std::size(scriptTypeNames) == static_cast<std::size_t>(MacroObjectType::None) + 1);
 

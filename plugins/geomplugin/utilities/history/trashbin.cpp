@@ -1,6 +1,7 @@
 #include "platform/geometrylayer/session.h"
 #include "platform/kernel/exception.h"
 #include "platform/kernel/stringutility.h"
+#include "platform/objectmodel/ties.h"
 #include "platform/persistence/persistence.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
@@ -8,7 +9,6 @@
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 #include "plugins/geomplugin/utilities/history/geomundoredostack.h"
 #include "plugins/geomplugin/utilities/history/tavundoredo.h"
-#include "platform/objectmodel/ties.h"
 
 #include <iostream>
 
@@ -79,7 +79,8 @@ std::string storedIdOf(const TAV::ITAVObject& object) {
 /// The persistent id of the entity of the geometry layer that `object` stands for; empty if it stands for none.
 std::string entityIdOf(const TAV::ITAVObject& object) {
     for (const auto idOf : {ownIdOf<TAV::ITAVGeometry>, storedIdOf<TAV::ITAVGeomBody, CAEData::IGeomBody>,
-                            ownIdOf<TAV::ITAVGeomTie>, ownIdOf<TAV::ITAVGeomTieConnectorRep>, ownIdOf<TAV::ITAVProfile1D>, storedIdOf<TAV::ITAVPart, CAEData::IPart>})
+                            ownIdOf<TAV::ITAVGeomTie>, ownIdOf<TAV::ITAVGeomTieConnectorRep>,
+                            ownIdOf<TAV::ITAVProfile1D>, storedIdOf<TAV::ITAVPart, CAEData::IPart>})
         if (std::string id = idOf(object); !id.empty())
             return id;
     if (!quietCast<TAV::ITAVInstance>(object))
