@@ -52,6 +52,12 @@ void identify(const Application& application, const host::MeshHandle& mesh, cons
                            /*updateBySize=*/false, GeomIdentifiedOption::defaultSegmentationOption));
 }
 
+TopologyCounts countTopology() {
+    GeomFacetBodyHelper& helper = GeomFacetBodyHelper::instance();
+    return {helper.getRegions().size(), helper.getFaces().size(), helper.getEdges().size(),
+            helper.getVertexes().size()};
+}
+
 /// Answers how many bodies it made.
 std::size_t createBodies(const Application& application) {
     lumo::appfw::IURCommandSeq commands;
@@ -76,6 +82,7 @@ Report convert(const Arguments& arguments) {
     const Attributes attributes = arguments.mesh ? addMaterials(*part.body, groups) : addSampleAttributes(*part.body);
     groups.clear();
     identify(application, part, arguments);
+    report.identified = countTopology();
     report.identifySeconds = stopwatch.lap();
 
     if (!arguments.mesh) {
@@ -86,17 +93,13 @@ Report convert(const Arguments& arguments) {
     report.bodies = createBodies(application);
     report.createSeconds = stopwatch.lap();
 
-    GeomFacetBodyHelper& helper = GeomFacetBodyHelper::instance();
-    report.regions = helper.getRegions().size();
-    report.faces = helper.getFaces().size();
-    report.edges = helper.getEdges().size();
-    report.vertices = helper.getVertexes().size();
+    report.created = countTopology();
     const auto remark = [&report](const Remarks& more) { std::ranges::copy(more, std::back_inserter(report.remarks)); };
     remark(whereTheyLanded(attributes, application.get<host::GeometryStore>()));
     if (!arguments.mesh)
         remark(highlightAndRecord(application));
     if (arguments.out)
-        writeTopology(helper, *arguments.out);
+        writeTopology(GeomFacetBodyHelper::instance(), *arguments.out);
     return report;
 }
 

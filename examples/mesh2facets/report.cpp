@@ -16,21 +16,23 @@ void printSummary(std::ostream& out, const Report& report) {
                    << std::setw(8) << seconds << " s   ";
     };
 
+    const auto [regions, faces, edges, vertices] = report.identified;
     out << report.source << '\n';
     step("read", report.readSeconds) << counted(report.elements, kind + " element", kind + " elements") << '\n';
     step("identified", report.identifySeconds)
-        << counted(report.regions, "region", "regions") << ", " << counted(report.faces, "face", "faces") << ", "
-        << counted(report.edges, "edge", "edges") << ", " << counted(report.vertices, "vertex", "vertices") << '\n';
+        << counted(regions, "region", "regions") << ", " << counted(faces, "face", "faces") << ", "
+        << counted(edges, "edge", "edges") << ", " << counted(vertices, "vertex", "vertices") << '\n';
     step("created", report.createSeconds) << counted(report.bodies, "facet body", "facet bodies") << '\n';
     for (const auto& [label, text] : report.remarks)
         out << "  " << std::left << std::setw(23) << label << text << '\n';
 }
 
 void printJson(std::ostream& out, const Report& report) {
+    const auto [regions, faces, edges, vertices] = report.created;
     out << std::fixed << std::setprecision(6);
     out << R"({"dimension": )" << report.dimension << R"(, "elements": )" << report.elements;
-    out << R"(, "regions": )" << report.regions << R"(, "faces": )" << report.faces;
-    out << R"(, "edges": )" << report.edges << R"(, "vertices": )" << report.vertices;
+    out << R"(, "regions": )" << regions << R"(, "faces": )" << faces;
+    out << R"(, "edges": )" << edges << R"(, "vertices": )" << vertices;
     out << R"(, "bodies": )" << report.bodies;
     out << R"(, "seconds": {"read": )" << report.readSeconds << R"(, "identify": )" << report.identifySeconds;
     out << R"(, "create": )" << report.createSeconds << "}}\n";

@@ -21,10 +21,10 @@ function(expect status pattern)
 endfunction()
 
 if(CASE STREQUAL "sample")
-    expect(0 "1 region, 21 faces, 28 edges, 5 vertices.*1 facet body")
+    expect(0 "1 region, 21 faces, 28 edges, 4 vertices.*1 facet body")
     expect(0 "edited .*5 vertices.*undone +4 vertices.*redone +5 vertices.*highlighted +3 faces.*faces.extend")
     expect(0 "1 region, 7 faces" --angle 100)
-    expect(0 "undone +780 vertices" --vertex-angle 1)
+    expect(0 "21 faces, 780 edges" --vertex-angle 1)
     expect(0 "hub coating +on 1 face of 64 facets.*pressure +on 1 face of 16 facets.*bolted down +on 1 face of 896")
 
 elseif(CASE STREQUAL "roundtrip")

@@ -154,6 +154,22 @@ TEST_F(Attributes, MaterialsDivideASolid) {
     EXPECT_NE(*info.elementMeshIndex.find(1), *info.elementMeshIndex.find(2));
 }
 
+TEST_F(Attributes, ASolidKeepsTheMaterialOfItsWholeBody) {
+    const MeshHandle cube = addMesh(shapes::hexBlock(1, 1, 1));
+    const Attribute steel = addMaterial(*cube.body, u"steel");
+    carry(cube);
+    EXPECT_EQ(landingOf(steel).regions, 1);
+}
+
+TEST_F(Attributes, AnEquallyLargeMaterialOfAnotherMeshStaysThere) {
+    const MeshHandle cubes = addMesh(shapes::hexBlock(2, 1, 1));
+    cubes.body->addMesh(shapes::quadPlate(2, 1, {{0, 0, 5}, 100, 100}));
+    const Attribute paint = addMaterial(*cubes.body, u"paint", Ids{101, 102});
+    EXPECT_EQ(carry(cubes), (Counts{1, 6, 12, 8}));
+    EXPECT_EQ(landingOf(paint), Counts{});
+    EXPECT_THAT(restOf(paint), ElementsAre(101, 102));
+}
+
 TEST_F(Attributes, APressureOnASolidIsGivenByNodesAndMayBeCutShort) {
     const MeshHandle block = addMesh(shapes::quadratic(shapes::hexBlock(2, 1, 1)));
     const host::Region region = addRegion(*block.body, RegionType::SolidFaces, {{7, 8, 11, 10, 0, 0, 0, 0}, {1, 2}});
