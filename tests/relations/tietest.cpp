@@ -78,6 +78,11 @@ TEST_F(Ties, WithinOneInstanceAreMirroredOnceUnderThePart) {
     EXPECT_THAT(left.part->getInteractions(), ElementsAre(first.adapter->getOwner()));
     EXPECT_THAT(model.getObjectsByType(TAV::tieAdapterTypeName), SizeIs(1));
     EXPECT_THAT(model.getInteractions(), IsEmpty());
+
+    implementationOf<host::Object>(tie)->setDeleted(true);
+    update(id, first.adapter);
+    implementationOf<host::Object>(tie)->setDeleted(false);
+    EXPECT_EQ(first.adapter->getTie(), tie);
 }
 
 TEST_F(Ties, BetweenPartsArePlacedUnderWhatHoldsBoth) {

@@ -52,6 +52,12 @@ public:
     void updateTieAdapterPair(int tieId, UnicodeString& name, TAV::ITAVGeomTieConnectorRep& adapter,
                               TAV::ITAVObject& parent, hrl::HRLLongList& edgeIds);
 
+    /// Makes an adapter without a tie, except during an undo or a redo that the object model tracks.
+    static NVKResult_24_8 createITAVGeomTieConnectorRep(const TAV::ITAVObject& parent,
+                                                        const TAV::ITAVInstance& instance,
+                                                        const TAV::ITAVInstanceSequence& instances, bool samePart,
+                                                        UnicodeString& name, TAV::ITAVGeomTieConnectorRep& adapter);
+
     /// Makes the tie object of a vertex association right, and hands it out.
     void updateVertexAssoGeomTie(int vertexAssociationId, TAV::ITAVGeomTie& tie);
 
@@ -104,14 +110,10 @@ private:
     bool addTiedEntity(int id, TiedGeometry& tied, hrl::HRLLongList& edgeIds);
     void updateVertexTies(const hrl::HRLLongList& associations, const TAV::ITAVGeomTieConnectorRep& adapter);
 
-    // These three do nothing during an undo or a redo that the object model tracks.
+    // These two do nothing during an undo or a redo that the object model tracks.
 
     static TAV::ITAVGeomTie createGeomTie();
     void updateGeomTieContent(const TAV::ITAVGeomTie& tie, const std::string& persistId, const TiedGeometry& tied);
-    static NVKResult_24_8 createITAVGeomTieConnectorRep(const TAV::ITAVObject& parent,
-                                                        const TAV::ITAVInstance& instance,
-                                                        const TAV::ITAVInstanceSequence& instances, bool samePart,
-                                                        UnicodeString& name, TAV::ITAVGeomTieConnectorRep& adapter);
 
     /// Finds the geometry of an entity by its persistent id, or else makes it in that body.
     static TAV::ITAVGeometry createITAVGeometry(int bodyId, int entityId);

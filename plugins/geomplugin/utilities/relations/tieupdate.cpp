@@ -73,6 +73,8 @@ void GeomTieHelper::updateTieAdapterPair(int tieId, UnicodeString& name, TAV::IT
         if (!tie)
             tie = createGeomTie();
         updateGeomTieContent(tie, persistId, tied);
+    } else if (!tie) {
+        return; // It was deleted since this edit wrote it, and the adapter is to keep what it has.
     }
 
     bool atRoot = false;
