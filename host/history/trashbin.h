@@ -4,6 +4,7 @@
 #include "platform/kernel/serviceobject.h"
 
 #include <map>
+#include <vector>
 
 namespace kyt::host {
 

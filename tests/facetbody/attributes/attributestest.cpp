@@ -3,6 +3,8 @@
 #include "host/objectmodel/loads.h"
 #include "tests/facetbody/create/creationfixture.h"
 
+#include <ranges>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 

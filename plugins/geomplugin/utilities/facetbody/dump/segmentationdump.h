@@ -2,6 +2,8 @@
 
 #include "platform/meshkernel/meshsegmentation.h"
 
+#include <vector>
+
 namespace kyt::lumo::plugin::geometry {
 
 /// Logs which regions the mesh kernel made of each one that it was given, if the setting asks for it.
