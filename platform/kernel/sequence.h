@@ -71,7 +71,8 @@ public:
     ~NVKSequence() { clear(); }
 
     NVKSequence& operator=(const NVKSequence& other) noexcept {
-        NVKSequence(other).swap(*this);
+        if (this != &other)
+            NVKSequence(other).swap(*this);
         return *this;
     }
     NVKSequence& operator=(NVKSequence&& other) noexcept {

@@ -36,7 +36,8 @@ public:
 
     /// The source is held before the old object is let go, so an assignment never frees what it assigns.
     NVKSmartPointer& operator=(const NVKSmartPointer& other) noexcept {
-        NVKSmartPointer(other).swap(*this);
+        if (this != &other)
+            NVKSmartPointer(other).swap(*this);
         return *this;
     }
 
