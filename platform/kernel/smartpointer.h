@@ -104,7 +104,8 @@ using NVKIService = NVKSmartPointer<NVKIServiceInterface>;
 template <class I>
 void castServiceToInterface(NVKSmartPointer<I>& target, NVKIServiceInterface* source, bool throwOnFailure) {
     static_assert(std::is_abstract_v<I>, "Objects are asked for interfaces, not for classes");
-    const NVKSmartPointer<I> previous = std::move(target);
+    NVKSmartPointer<I> previous;
+    previous.swap(target);
     target.attach(static_cast<I*>(queryInterface(source, typeIdOf<I>(), throwOnFailure)));
 }
 
