@@ -9,6 +9,7 @@ using ObserverInterface = NVKITransformObserverInterface;
 
 /// Works on copies, as an observer may move the manipulator or end the transform.
 template <class Callback, class... Arguments>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an observer may change what the arguments were copied from
 NVKResult_24_8 TransformService::tell(Callback callback, Arguments... arguments) const {
     NVKResult_24_8 firstFailure;
     for (const Observer& observer : std::vector(m_observers))

@@ -179,6 +179,7 @@ public:
             reallocate(std::max(count, size()));
     }
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the value may be an element, which makeRoom moves
     void resize(size_type count, T value = T()) {
         if (count < size()) {
             erase(begin() + count, end());

@@ -9,7 +9,7 @@ namespace {
 
 template <class T>
 NVKNamedValue named(const char* name, T value) {
-    return {name, NVKAny_24_8(value)};
+    return {name, NVKAny_24_8(std::move(value))};
 }
 
 /// Just the keys that a CAD file requires, each with a value of its own.

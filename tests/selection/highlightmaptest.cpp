@@ -23,7 +23,7 @@ EntityReference entityOf(int representation, unsigned slot, unsigned typeId) {
 const EntityReference faces = entityOf(rep, 0, faceType);
 const EntityReference edges = entityOf(rep, 1, edgeType);
 
-auto Record(const EntityReference& entity, NVKSequence<unsigned> indices) {
+auto Record(const EntityReference& entity, const NVKSequence<unsigned>& indices) {
     return FieldsAre(entity, indices);
 }
 

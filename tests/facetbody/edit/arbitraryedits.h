@@ -12,7 +12,7 @@ struct Shape {
 
 template <class... Meshes>
 std::vector<MeshData> body(Meshes... meshes) {
-    return {meshes...};
+    return {std::move(meshes)...};
 }
 
 inline const Shape shapesToEdit[] = {

@@ -40,6 +40,7 @@ void GeomMacroRecord::RegistCmd(std::string name, GeomMacroRecord* recorder) {
     m_gmrlist.try_emplace(std::move(name), recorder);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers are built against the name by value
 GeomMacroRecord* GeomMacroRecord::FindGMR(std::string name) {
     const auto found = m_gmrlist.find(name);
     return found != m_gmrlist.end() ? found->second : nullptr;

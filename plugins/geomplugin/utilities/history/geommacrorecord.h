@@ -165,6 +165,7 @@ public:
 protected:
     /// The first recorder of a name stays.
     static void RegistCmd(std::string name, GeomMacroRecord* recorder);
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): callers are built against the name by value
     static void RemoveCmd(std::string name) { m_gmrlist.erase(name); }
 
     virtual NVKResult_24_8 Replay(const appfw::CmdParameters& parameters);

@@ -57,6 +57,7 @@ const appfw::IURUndoStack& GeomUndoRedoStack::undoStack() {
     return m_spUndoStack;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers are built against the command by value
 void GeomUndoRedoStack::pushCmdToStack(appfw::IURCommand command) {
     if (m_spMacro) {
         m_spMacro->addCommand(command);

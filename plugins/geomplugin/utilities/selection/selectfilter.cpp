@@ -212,6 +212,7 @@ bool SelectFilter::saveFilterForName(std::string name) {
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers are built against the name by value
 bool SelectFilter::restoreFilterForName(std::string name) {
     const std::scoped_lock lock(m_mutex);
     const std::scoped_lock tableLock(savedFiltersMutex);
