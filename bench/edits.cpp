@@ -41,7 +41,8 @@ Measurement mergeFaces(int faces) {
 Measurement mergeTwoSmallFaces(int triangles) {
     const int side = squareSide(triangles / 12);
     const host::MeshData flat = shapes::triangulated(shapes::boxShell(side));
-    const shapes::Point tip{static_cast<double>(side / 2), static_cast<double>(side / 2), static_cast<double>(side)};
+    const int middle = side / 2; // a node of the grid
+    const shapes::Point tip{static_cast<double>(middle), static_cast<double>(middle), static_cast<double>(side)};
     Workbench bench(shapes::moved(flat, [&](const shapes::Point& point) {
         return point == tip ? shapes::Point{tip.x, tip.y, 2 * tip.z} : point;
     }));

@@ -87,7 +87,7 @@ private:
     void report(benchmark::State& state, const Measurement& measurement, const rusage& usage) {
         state.SetComplexityN(static_cast<std::int64_t>(measurement.size));
         state.counters["identify_ms"] = measurement.identifySeconds * millisecondsPerSecond;
-        state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss / kibPerMib);
+        state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / kibPerMib;
         if (const auto smaller = std::exchange(m_latest, measurement); smaller && smaller->size < measurement.size)
             state.counters["growth"] = growthBetween(*smaller, measurement);
     }

@@ -50,8 +50,8 @@ struct Grid {
         for (const u64 id : sortedUnique(mesh.connectivity)) {
             const u64 index = id - placement.nodeIdOffset - 1;
             const u64 row = index / (nx + 1);
-            mesh.addNode(id, placement.origin +
-                                 Point{double(index % (nx + 1)), double(row % (ny + 1)), double(row / (ny + 1))});
+            const u64 layer = row / (ny + 1);
+            mesh.addNode(id, placement.origin + Point{double(index % (nx + 1)), double(row % (ny + 1)), double(layer)});
         }
     }
 };

@@ -138,7 +138,8 @@ MeshData sphere(int n) {
 }
 
 NVKSequence<u64> leftHalf(int nx, int ny) {
-    return elementsWhere(quadPlate(nx, ny), [&](const Point& centre) { return centre.x < nx / 2; });
+    const int half = nx / 2; // of an odd count, the smaller half
+    return elementsWhere(quadPlate(nx, ny), [&](const Point& centre) { return centre.x < half; });
 }
 
 } // namespace kyt::shapes
