@@ -28,8 +28,9 @@ public:
     template <class Number>
     Number number(std::string_view what) {
         Number value{};
-        const char* end = m_line.data() + m_line.size();
-        const auto [stop, error] = std::from_chars(m_line.data(), end, value);
+        const char* const begin = m_line.data();
+        const char* const end = begin + m_line.size();
+        const auto [stop, error] = std::from_chars(begin, end, value);
         if (error != std::errc() || (stop != end && !isBlank(*stop)))
             failExpecting(what);
         skip(static_cast<std::size_t>(stop - m_line.data()));

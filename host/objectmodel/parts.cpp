@@ -151,6 +151,7 @@ Part::Part(UnicodeString name)
     : NVKExtends(TAV::partTypeName, std::move(name), registeredTypeId(GeomPluginEntityType::Part)) {}
 
 UnicodeString Part::getFullName() const {
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the path is a literal, so it ends in a null
     return lumo::appfw::rootAssemblyPath.data() + getName();
 }
 

@@ -73,6 +73,7 @@ UnicodeString GeomMacroRecord::getMacroObjectId(const UnicodeString& path) const
     }
     if (sm_ustrModelScriptObjId.isEmpty() || path.isEmpty())
         return {};
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the path is a literal, so it ends in a null
     return sm_ustrModelScriptObjId + appfw::rootAssemblyPath.data() + path;
 }
 

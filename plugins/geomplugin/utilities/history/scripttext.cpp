@@ -58,6 +58,7 @@ UnicodeString withVariableRenamed(const UnicodeString& script, const UnicodeStri
         if (token == viewOf(from) && !afterPoint && !(openBrackets > 0 && beginsWithAssignment(rest)))
             renamed += to;
         else
+            // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it
             renamed.append(token.data(), static_cast<std::int32_t>(token.size()));
 
         openBrackets += (token == u"(") - (token == u")");
