@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(argv[1]), {});
     for (const std::filesystem::path& file : files) {
-        std::cout << file.string() << std::endl;
+        std::cout << file.string() << '\n' << std::flush; // names the input that a crash stops at
         std::ifstream stream(file, std::ios::binary);
         kyt::fuzz::tryInput(std::string(std::istreambuf_iterator<char>(stream), {}));
     }

@@ -66,7 +66,7 @@ NVKResult_24_8 ShowHRLErrorEx(const NVKResult_24_8& result, const char* call, co
 NVKResult_24_8 ShowHRLException(const std::string& call, const std::string& exceptionText, const char* file, int line) {
     if (namesPlace(file, line))
         std::cerr << "HRL Exception: [ " << exceptionText << " ] at Line " << line << "  in File < " << file << " > "
-                  << std::endl;
+                  << '\n';
     return exceptionMessage(call, exceptionText);
 }
 

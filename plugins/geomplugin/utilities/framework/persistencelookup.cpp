@@ -50,7 +50,7 @@ IMeshPart getMeshPartFromEntityReference(const EntityReference& reference) {
         const TAV::ITAVPart part = partOf(reference.service, ServiceCacheAppFrame::tavObjectFactory_);
         return part ? firstMeshPartOf(part) : nullptr;
     } catch (...) {
-        std::cerr << "Error: PFWHelper - get IMeshPart by INode EntityReference error. " << std::endl;
+        std::cerr << "Error: PFWHelper - get IMeshPart by INode EntityReference error. " << '\n';
         return nullptr;
     }
 }

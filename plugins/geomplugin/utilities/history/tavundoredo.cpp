@@ -75,7 +75,7 @@ void GeomTAVUndoRedoController::pause(bool force) {
         m_pausedByMe = true;
         helper.pauseTracking();
     } catch (...) {
-        std::cerr << "Exception caught when TAVUndoRedoHelper::instance()->pauseTracking();" << std::endl;
+        std::cerr << "Exception caught when TAVUndoRedoHelper::instance()->pauseTracking();" << '\n';
     }
 }
 
@@ -86,7 +86,7 @@ void GeomTAVUndoRedoController::resume() {
         m_pausedByMe = false;
         TAVUndoRedoHelper::instance()->resumeTracking();
     } catch (...) {
-        std::cerr << "Exception caught when TAVUndoRedoHelper::instance()->resumeTracking();" << std::endl;
+        std::cerr << "Exception caught when TAVUndoRedoHelper::instance()->resumeTracking();" << '\n';
     }
 }
 

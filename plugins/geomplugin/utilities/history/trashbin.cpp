@@ -215,7 +215,7 @@ NVKResult_24_8 GeomUndoRedoStack::returnToActive() {
         if (!item.key.isEmpty() && item.key != UnicodeString(emptyMarkKey))
             if (const NVKResult_24_8 restoring = bin->returnToActive(item.key); restoring.isFailure()) {
                 std::cerr << "TrashBin Error " << restoring.getCode() << ": "
-                          << "Geometry TrashBinItem not found." << std::endl;
+                          << "Geometry TrashBinItem not found." << '\n';
                 if (result.isOk())
                     result = restoring;
             }
