@@ -31,7 +31,7 @@ void GeomFacetBodyHelper::identifySharedNodes(const CAEData::IMeshBody& meshBody
 }
 
 NVKSequence<u64> GeomFacetBodyHelper::matchShellMesh(const CAEData::IMesh& shell) {
-    const NVKSequence<u64> shared = getSharedElements(shell->getNodeIds(), m_nodeToElements.keys.ids());
+    NVKSequence<u64> shared = getSharedElements(shell->getNodeIds(), m_nodeToElements.keys.ids());
     if (shared.empty())
         return {};
     const CAEData::MeshElementData data = shell->getElementData();

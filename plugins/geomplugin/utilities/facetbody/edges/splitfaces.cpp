@@ -93,7 +93,7 @@ NVKIGeometryMeshFaces GeomFacetBodyHelper::splitFaceByEdge(const MeshFace& face,
     }
     traverseCommonEdge(edges);
 
-    const NVKIGeometryMeshFaces faces = sides.size() > 1 ? newFacesInPlaceOf(face, sides) : NVKIGeometryMeshFaces{face};
+    NVKIGeometryMeshFaces faces = sides.size() > 1 ? newFacesInPlaceOf(face, sides) : NVKIGeometryMeshFaces{face};
     if (faces.empty())
         return {};
     edges = face->getChildEdges();

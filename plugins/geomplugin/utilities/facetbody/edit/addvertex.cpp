@@ -35,7 +35,7 @@ MeshVertex GeomFacetBodyHelper::addFreeVertex(u64 nodeId) {
 
 MeshVertex GeomFacetBodyHelper::addEdgeVertex(u64 nodeId) {
     const int lastId = m_topoIdCounter;
-    const MeshVertex vertex = newVertex(nodeId);
+    MeshVertex vertex = newVertex(nodeId);
     if (!vertex || !putVertexOnEdges(vertex)) {
         discardToposAbove(lastId);
         return nullptr;

@@ -77,7 +77,7 @@ public:
     /// Answers the face of this merge, or null if none could be made.
     MeshFace absorb(const MeshFace& neighbour) {
         removeSpareVertexes();
-        const MeshFace merged = m_helper.newFace({});
+        MeshFace merged = m_helper.newFace({});
         if (!merged)
             return nullptr;
         merged->setAttributes(mergeAssoAttr(m_latest->getAttributes(), neighbour->getAttributes()));
