@@ -126,7 +126,7 @@ GeomPluginShowGeneralMsg::~GeomPluginShowGeneralMsg() {
             notifyOfKernelFailure();
             GeomOperationProgressHelper::instance().hidePropressBar();
         }
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): the reason follows
         // The scope may be ending through an exception already, and there is nobody left to tell.
     }
 }

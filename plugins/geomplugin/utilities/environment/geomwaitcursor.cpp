@@ -24,7 +24,7 @@ void popShowWait(const appfw::IFrameworkAccess& framework, std::int64_t domainId
     try {
         if (framework)
             framework->publishEvent(publisher, {domainId, Processor::stopWaitCursorEvent}, false);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): the reason follows
         // This runs in a destructor, and a cursor that stays is not worth ending the process for.
     }
 }

@@ -138,7 +138,7 @@ NVKIService GeomServiceUtility::acquireService(const std::string& name) const {
         if (result.isOk())
             return service;
         report(result);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): the reason follows
         // To the caller, a service whose start-up throws is one that is missing.
     }
     return nullptr;

@@ -140,7 +140,7 @@ void GeomUndoRedoStack::getTAVGeometryFromDeadBodies(const TAV::ITAVObjectSequen
             if (object && object->getTypeId() == bodyType)
                 for (const TAV::ITAVGeometry& geometry : TAV::ITAVGeomBody(object)->getGeometries())
                     geometries.push_back(geometry);
-        } catch (...) {
+        } catch (...) { // NOLINT(bugprone-empty-catch): the reason follows
             // A body that can't tell its geometry still goes, and so do the others.
         }
     }
