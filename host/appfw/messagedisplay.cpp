@@ -31,6 +31,7 @@ std::string MessageDisplay::describe(const NVKResult_24_8& result) const {
 
 std::vector<std::int32_t> MessageDisplay::codes() const {
     std::vector<std::int32_t> codes;
+    codes.reserve(m_messages.size());
     for (const Message& message : m_messages)
         codes.push_back(message.result.getCode());
     return codes;

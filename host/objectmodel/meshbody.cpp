@@ -100,6 +100,7 @@ void MeshBody::releaseLinks() {
 
 MeshHandle MeshBody::addMesh(std::vector<MeshData> meshes) {
     std::vector<std::size_t> sizes;
+    sizes.reserve(meshes.size());
     for (const MeshData& mesh : meshes)
         sizes.push_back(mesh.elements.size());
 

@@ -33,8 +33,10 @@ MeshData extruded(const MeshData& base) {
 }
 
 std::vector<shapes::Point> twelveOnACircle() {
+    constexpr int hours = 12;
     std::vector<shapes::Point> points;
-    for (int hour = 0; hour < 12; ++hour)
+    points.reserve(hours);
+    for (int hour = 0; hour < hours; ++hour)
         points.push_back({std::cos(hour * std::numbers::pi / 6), std::sin(hour * std::numbers::pi / 6), 0});
     return points;
 }
