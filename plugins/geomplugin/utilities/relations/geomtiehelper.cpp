@@ -4,6 +4,7 @@
 #include "plugins/geomplugin/utilities/relations/modelaccess.h"
 
 #include <iostream>
+#include <ranges>
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -19,9 +20,9 @@ TAV::ITAVGeomTieConnectorRepSequence adaptersOf(const TAV::ITAVModel& model) {
 
     NVKSequence<TAV::ITAVInteraction> interactions;
     const TAV::ITAVPartSequence parts = model->getParts();
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
-        if (*part)
-            interactions.append((*part)->getInteractions());
+    for (const TAV::ITAVPart& part : parts | std::views::reverse)
+        if (part)
+            interactions.append(part->getInteractions());
     interactions.append(model->getInteractions());
 
     for (const TAV::ITAVInteraction& interaction : interactions)

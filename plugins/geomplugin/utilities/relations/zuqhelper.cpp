@@ -3,6 +3,8 @@
 #include "plugins/geomplugin/utilities/relations/modelaccess.h"
 #include "plugins/geomplugin/utilities/selection/browserhelper.h"
 
+#include <ranges>
+
 namespace kyt::lumo::plugin::geometry {
 
 using TAV::ScenarioLink;
@@ -57,8 +59,8 @@ void ZUQHelper::exitPostMode(const TAV::ITAVSimulationScenario&) {
 }
 
 void ZUQHelper::destroy() {
-    for (auto entry = m_scenarioEntities.rbegin(); entry != m_scenarioEntities.rend(); ++entry)
-        unload(TAV::ITAVSimulationScenario(entry->first));
+    for (const auto& entry : m_scenarioEntities | std::views::reverse)
+        unload(TAV::ITAVSimulationScenario(entry.first));
     m_scenarioEntities.clear();
 }
 

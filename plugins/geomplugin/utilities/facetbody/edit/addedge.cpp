@@ -2,6 +2,8 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
+#include <ranges>
+
 namespace kyt::lumo::plugin::geometry {
 
 namespace {
@@ -49,10 +51,10 @@ void GeomFacetBodyHelper::addEdge(const NVKSequence<u64>& nodeIds, double angle,
         cutEdgesAtEnds(piece);
 
     const std::size_t first = newEdges.size();
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    for (const NVKSequence<u64>& piece : pieces | std::views::reverse) {
         MeshEdge edge;
         NVKIGeometryMeshFaces newFaces;
-        splitFaceByEdgeForEdit(faceUnder(*piece)->getId(), *piece, edge, newFaces);
+        splitFaceByEdgeForEdit(faceUnder(piece)->getId(), piece, edge, newFaces);
         if (edge)
             newEdges.push_back(edge);
     }
