@@ -26,8 +26,11 @@ Object::Object(UnicodeString typeName, UnicodeString name, std::uint32_t typeId)
     : NVKExtends(std::move(typeName), std::move(name)), m_typeId(typeId) {}
 
 void Object::moveTo(Object& newOwner) {
-    if (!newOwner.adopt(IEntity(this)))
-        throw TAV::TAVException(NVKResult_24_8::genericFailureCode);
+    if (!newOwner.adopt(IEntity(this))) {
+        TAV::TAVException refusal;
+        refusal.payload = NVKResult_24_8::genericFailureCode;
+        throw refusal;
+    }
 }
 
 void Object::relate(Object& other) {

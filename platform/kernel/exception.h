@@ -99,11 +99,10 @@ public:
 };
 
 /// The base of the user exception `Derived`, which carries one `Payload` and states its dotted name as `typeName`.
+/// Only `Derived` is made, and only its creator makes one that is heap-owned.
 template <class Derived, class Payload>
 class NVKUserExceptionWith : public NVKUserException_24 {
 public:
-    using NVKUserException_24::NVKUserException_24;
-
     static NVKException_24* creator() { return new (std::nothrow) Derived(true); }
 
     NVKTypeCode_24_8 getTypeCode() const override { return {Derived::typeName}; }
@@ -121,6 +120,12 @@ protected:
         if (const auto* same = dynamic_cast<const Derived*>(&source))
             payload = same->payload;
     }
+
+private:
+    friend Derived;
+
+    NVKUserExceptionWith() = default;
+    explicit NVKUserExceptionWith(bool heapOwned) noexcept : NVKUserException_24(heapOwned) {}
 };
 
 } // namespace NVK

@@ -65,7 +65,9 @@ TEST(Instances, FormATreeWithoutRings) {
     EXPECT_THAT(assembly->getChildInstances(), ElementsAre(part));
     EXPECT_THAT(model.root().getChildren(), ElementsAre(assembly));
     EXPECT_THAT(part->getPart()->getInstances(), ElementsAre(part));
-    EXPECT_THROW(assembly->setParentInstance(part), TAV::TAVException);
+    EXPECT_THAT([&] { assembly->setParentInstance(part); },
+                testing::Throws<TAV::TAVException>(
+                    testing::Field(&TAV::TAVException::payload, NVKResult_24_8::genericFailureCode)));
     part->setParentInstance(nullptr);
     EXPECT_EQ(part->getOwner(), model.getRoot());
 }
