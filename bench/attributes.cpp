@@ -19,8 +19,9 @@ NVKSequence<u64> consecutiveIds(int first, int count) {
     return ids;
 }
 
-void requireOnGeometry(const host::Object& attribute) {
-    require(!host::geometriesOf(attribute).empty(), "the attribute on the body");
+template <class Attribute>
+void requireOnGeometry(const NVKSmartPointer<Attribute>& attribute) {
+    require(attribute && !host::geometriesOf(*attribute).empty(), "the attribute on the body");
 }
 
 /// Islands of 8 by 8 squares in one plate, each with a thickness of its own.
@@ -41,7 +42,7 @@ Measurement thicknessPatches(int count) {
 
     const int corners = 4 + 4 * side * side;
     const Measurement measurement = bench.convert(side * side, {1 + side * side, corners, corners});
-    requireOnGeometry(*thickness);
+    requireOnGeometry(thickness);
     return measurement;
 }
 
@@ -52,7 +53,7 @@ Measurement constrainedNodes(int count) {
     const auto constraint = host::addConstraint(nodeRegion(bench.body(), consecutiveIds(1, side * side)), u"Held");
 
     const Measurement measurement = bench.convert(side * side, {2, 7, 6});
-    requireOnGeometry(*constraint);
+    requireOnGeometry(constraint);
     return measurement;
 }
 
@@ -67,7 +68,7 @@ Measurement materials(int count) {
         material = host::addMaterial(bench.body(), numbered("Material", index), consecutiveIds(1 + index * cube, cube));
 
     const Measurement measurement = bench.convert(count, {1 + 5 * count, 4 + 8 * count, 4 + 4 * count});
-    requireOnGeometry(*material);
+    requireOnGeometry(material);
     return measurement;
 }
 

@@ -37,6 +37,8 @@ bool GeomFacetBodyHelper::isInternalEdge(const MeshEdge& edge) const {
 }
 
 void GeomFacetBodyHelper::renewInternalFlags(const MeshEdge& edge) const {
+    if (!edge)
+        return;
     edge->setInternal(isInternalEdge(edge));
     edge->setLoopAttached(edge->isInternal() && edge->isLoopAttached());
 }
