@@ -20,7 +20,8 @@ struct LargePageAllocator {
 
     T* allocate(std::size_t count) {
         T* block = std::allocator<T>().allocate(count);
-        preferLargePages(block, count * sizeof(T));
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): what the block holds may be pointers
+        preferLargePages(static_cast<void*>(block), count * sizeof(T));
         return block;
     }
     void deallocate(T* block, std::size_t count) noexcept { std::allocator<T>().deallocate(block, count); }
