@@ -33,7 +33,7 @@ TEST(Vector, SignedAngleFollowsTheReferenceAndKnowsOppositesOfAnyLength) {
         EXPECT_DOUBLE_EQ(Vector3D(from).angle(Vector3D(to), Vector3D(0, 0, 1)), angle);
 
     // The cosine of some of these rounds to more than 1.
-    for (double length = 1000; length < 1100; ++length)
+    for (int length = 1000; length < 1100; ++length)
         EXPECT_NEAR(Vector3D(length, 7, 3).angle(Vector3D(length, 7, 3 + 1e-8), Vector3D(0, 1, 0)), 0, 1e-7);
     EXPECT_EQ(Vector3D(2, 0, 0).angle(Vector3D(3, 0, 0)), 0);
 }

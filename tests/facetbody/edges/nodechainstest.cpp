@@ -36,7 +36,7 @@ TEST(NodeChains, AreCutWhereTheyCrossThemselves) {
 }
 
 TEST(NodeChains, HaveCommonRuns) {
-    const struct {
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding): the fields are in the order of the table
         const char* name;
         Nodes a;
         bool aClosed;
