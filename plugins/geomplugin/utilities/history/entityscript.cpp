@@ -175,14 +175,6 @@ UnicodeString GeomMacroRecord::recordBody(unsigned bodyId, const NVKIGeomSession
     return withPath ? body->getFullName().remove(0, appfw::rootAssemblyPath.size()) : body->getName();
 }
 
-UnicodeString GeomMacroRecord::recordPartForBody(int bodyId, const NVKIGeomSession& session) const {
-    MacroObjectType type = MacroObjectType::None;
-    UnicodeString path = recordBody(static_cast<unsigned>(bodyId), session, true, type);
-    if (const std::int32_t slash = path.lastIndexOf(u'/'); slash >= 0)
-        path.truncate(slash);
-    return path;
-}
-
 UnicodeString GeomMacroRecord::recordGetParentBody(int bodyId, const NVKIGeomSession& session,
                                                    UnicodeString& bodyVariable, Variables& parts) const {
     bodyVariable.remove();
