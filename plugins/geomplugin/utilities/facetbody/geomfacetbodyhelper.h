@@ -785,8 +785,12 @@ private:
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
-    // Steps of the checks of attributes.
+    // Steps of the checks of attributes. `removed` are all the edges that the edit takes away.
     bool isVertexWillBeRemoved(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed, double angle);
+    bool checkEdgeAttributte(const MeshEdge& edge, const NVKIGeometryMeshEdges& removed, AttributeNames& names,
+                             double angle);
+    bool checkVertexParentAttributte(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed,
+                                     AttributeNames& names);
     bool areFacesAlike(const MeshFace& a, const MeshFace& b) const;
     bool addSpanName(const MeshEdge& edge, AttributeNames& names);
 
