@@ -71,5 +71,21 @@ TEST_F(EditChecks, MeasureTheTurnWhereTheEditDoesIfTwoEdgesMeetTwice) {
     EXPECT_THAT(names[Constraints], ElementsAre(u"straight"));
 }
 
+TEST_F(EditChecks, MergingFacesLosesAVertexBetweenTwoOfTheirEdges) {
+    ASSERT_OK(identify(shapes::quadPlate(4, 4)));
+    NVKIGeometryMeshEdges edges;
+    helper.addEdge(NVKSequence<u64>{3, 8, 13, 18, 23}, 30, edges);
+    MeshVertex middle;
+    ASSERT_OK(helper.addVertex(13, middle));
+    middle->setAttributes({{addConstraint(nodeRegion(*plate.body, {1}), u"middle")}});
+
+    EXPECT_TRUE(helper.checkFaceAttributte(faceOf(1), faceOf(4), names, 30));
+    EXPECT_THAT(names[Constraints], ElementsAre(u"middle"));
+
+    MeshFace merged;
+    ASSERT_OK(helper.mergeFaces(faceOf(1), faceOf(4), 30, merged));
+    EXPECT_FALSE(helper.getVertexByNodeId(13));
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry
