@@ -256,5 +256,24 @@ TEST_F(Script, ReportsWhatTheLastOperationTouched) {
     EXPECT_THAT(reported(Command::ResultDeleted | Command::ResultFace), testing::UnorderedElementsAreArray(box.faces));
 }
 
+TEST_F(Script, ListsADatumPlaneByItsOwnLinesWithoutBreakingAGroup) {
+    const host::BoxBody box = addBox();
+    box.body->setName(u"A");
+    const auto plane = model.create<Plane>(model);
+    const CAEData::EntityReferenceSequence faces = command.convertHRLListToEntRefSequence({box.faces[0], box.faces[1]});
+    const CAEData::EntityReferenceSequence references{faces[0], plane->getEntityReference(), faces[1]};
+
+    EXPECT_EQ(stringFromUString(command.recordEntityList(references, u"all", u"List")),
+              "all = lumo.List()\n"
+              "p = getPart( pathName = \"p\\\"p\", p = p.p ) # p\n"
+              "all.append( p )\n"
+              "part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
+              "solid_1 = part_1.getSolid( name = \"A\" )\n"
+              "_ids = '" +
+                  idOf(box.faces[0]) + ", " + idOf(box.faces[1]) +
+                  "'\n"
+                  "all.extend( solid_1.getFaces( ids = _ids ) )\n");
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

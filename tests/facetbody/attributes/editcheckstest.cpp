@@ -87,5 +87,19 @@ TEST_F(EditChecks, MergingFacesLosesAVertexBetweenTwoOfTheirEdges) {
     EXPECT_FALSE(helper.getVertexByNodeId(13));
 }
 
+TEST_F(EditChecks, NameTheTieAndTheSurfaceLoadsOfAVertex) {
+    identifyAll();
+    const auto ties = addTies(*plate.body, {{.name = u"weld", .sides = {{nodeRegion(*plate.body, {1}), 0}}},
+                                            {.name = u"bolt", .sides = {{nodeRegion(*plate.body, {1}), 0}}}});
+    const auto pressure = addLoad(surfaceRegion(*plate.body, {1}), u"pressure", TAV::LoadType::Pressure);
+    const auto drag = addLoad(surfaceRegion(*plate.body, {1}), u"drag", TAV::LoadType::Traction);
+    helper.getVertexByNodeId(1)->setAttributes({{ties, 1, -1}, {pressure}, {drag}});
+
+    EXPECT_TRUE(helper.checVertexAttributte(helper.getVertexByNodeId(1), names));
+    EXPECT_THAT(names[Ties], ElementsAre(u"bolt"));
+    EXPECT_THAT(names[Pressures], ElementsAre(u"drag", u"pressure"));
+    EXPECT_THAT(names[ForcesAndMoments], IsEmpty());
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry
