@@ -115,6 +115,24 @@ TEST_F(Faces, AFailingKernelLeavesASolidWithoutFaces) {
     EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
 }
 
+TEST_F(Faces, ElementsOfAnUnknownKindAreLeftOut) {
+    using CAEData::ElementShape;
+    for (const MeshData& mesh : {shapes::hexBlock(2, 2, 2), shapes::quadPlate(2, 2), shapes::barL(2)}) {
+        ASSERT_OK(identify(mesh));
+        const Counts known = topologyCounts();
+        for (const auto unknown : {static_cast<ElementShape>(6), static_cast<ElementShape>(-1)}) {
+            MeshData withUnknown = mesh;
+            withUnknown.addElement(100, unknown, {1, 2, 3, 4, 5});
+
+            ASSERT_OK(identify(withUnknown));
+            const Counts counts = topologyCounts();
+            EXPECT_EQ(std::tie(counts.faces, counts.edges, counts.vertexes),
+                      std::tie(known.faces, known.edges, known.vertexes));
+            EXPECT_TRUE(topologyIsSound());
+        }
+    }
+}
+
 TEST_F(Faces, AShellNodeWithoutALocationIsReported) {
     MeshData cube = shapes::hexBlock(1, 1, 1);
     cube.nodes.eraseIf([](const CAEData::NodeStruct& node) { return node.id == 3; });
