@@ -115,19 +115,28 @@ TEST_F(Faces, AFailingKernelLeavesASolidWithoutFaces) {
     EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
 }
 
-TEST_F(Faces, ElementsOfAnUnknownKindAreLeftOut) {
-    using CAEData::ElementShape;
-    for (const MeshData& mesh : {shapes::hexBlock(2, 2, 2), shapes::quadPlate(2, 2), shapes::barL(2)}) {
+TEST_F(Faces, ElementsOfAnotherKindThanTheMeshAreLeftOut) {
+    using enum CAEData::ElementShape;
+    using Element = std::pair<CAEData::ElementShape, std::vector<u64>>;
+    const Element pyramid{static_cast<CAEData::ElementShape>(6), {1, 2, 5, 4, 3}};
+    const Element negative{static_cast<CAEData::ElementShape>(-1), {1, 2, 3}};
+    const struct {
+        MeshData mesh;
+        std::vector<Element> others;
+    } cases[] = {
+        {shapes::hexBlock(2, 2, 2), {{Line, {1, 2}}, {Quadrilateral, {1, 2, 5, 4}}, pyramid, negative}},
+        {shapes::quadPlate(2, 2), {{Line, {1, 2}}, pyramid, negative}},
+        {shapes::barL(2), {pyramid, negative}},
+    };
+    for (const auto& [mesh, others] : cases) {
         ASSERT_OK(identify(mesh));
-        const Counts known = topologyCounts();
-        for (const auto unknown : {static_cast<ElementShape>(6), static_cast<ElementShape>(-1)}) {
-            MeshData withUnknown = mesh;
-            withUnknown.addElement(100, unknown, {1, 2, 3, 4, 5});
+        const Counts alone = topologyCounts();
+        for (const auto& [shape, nodes] : others) {
+            MeshData mixed = mesh;
+            mixed.addElement(100, shape, nodes);
 
-            ASSERT_OK(identify(withUnknown));
-            const Counts counts = topologyCounts();
-            EXPECT_EQ(std::tie(counts.faces, counts.edges, counts.vertexes),
-                      std::tie(known.faces, known.edges, known.vertexes));
+            ASSERT_OK(identify(mixed));
+            EXPECT_EQ(topologyCounts(), alone) << "shape " << static_cast<int>(shape);
             EXPECT_TRUE(topologyIsSound());
         }
     }
