@@ -193,7 +193,8 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
 
         addVertexesAndEdgesOfGeometry(*surface);
         for (const int geomFaceId : surface->below(surface->entityId, Kind::Face)) {
-            const NVKSequence<u64> elementIds = getGeomRefElementIds(geomFaceId);
+            // A mesh may list its elements in any order, and a face holds its own in ascending order.
+            const NVKSequence<u64> elementIds = sorted(getGeomRefElementIds(geomFaceId));
             if (elementIds.empty())
                 continue;
             if (const MeshFace face = addFaceOfGeometry(*surface, geomFaceId, m_regions.all().front())) {
