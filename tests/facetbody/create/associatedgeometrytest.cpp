@@ -63,6 +63,12 @@ MeshData sheetWithAChord() {
                  {{2, 3, 7}, {3, 4, 7}, {4, 2, 7}, {1, 2, 6}, {2, 4, 6}, {4, 5, 6}});
 }
 
+/// An element edge from 1 to 4 cuts across the gently bent border 1-2-3-4-5, so that 1 is next to both ends of 2-3-4.
+MeshData sheetWithAChordFromItsCorner() {
+    return sheet({{0, 0, 0}, {1, -0.3, 0}, {2, -0.4, 0}, {3, -0.3, 0}, {4, 0, 0}, {2, 3, 0}, {2, -0.3, 0}},
+                 {{1, 2, 7}, {2, 3, 7}, {3, 4, 7}, {4, 1, 7}, {1, 4, 6}, {4, 5, 6}});
+}
+
 class AssociatedGeometry : public CreationFixture {
 protected:
     /// The topology without its ids: what each object lies on, how many parents it has, and an edge's flags.
@@ -139,6 +145,20 @@ TEST_F(AssociatedGeometry, AChainThatClosesStillStartsAndEndsAtItsVertexes) {
             addVertexAt(
                 shapes::nodesWhere(data, [&](const auto& at) { return at == shape.nodes[0].location; }).front());
             expectSameTopologyFromBody(ring);
+        }
+    }
+}
+
+// The geometry tells at which end of the chain the vertex stands, both for straight and for curved element edges.
+TEST_F(AssociatedGeometry, AVertexNextToBothEndsOfItsChainIsPutWhereTheEdgeRuns) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const MeshData& shape :
+             {sheetWithAChordFromItsCorner(), shapes::quadratic(sheetWithAChordFromItsCorner())}) {
+            const MeshHandle chord = addMesh(shapes::shuffled(shape, seed));
+            ASSERT_OK(identify(chord));
+            EXPECT_EQ(topologyCounts(), (Counts{1, 1, 3, 3}));
+            expectSameTopologyFromBody(chord);
         }
     }
 }
