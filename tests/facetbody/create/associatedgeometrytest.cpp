@@ -163,6 +163,17 @@ TEST_F(AssociatedGeometry, AVertexNextToBothEndsOfItsChainIsPutWhereTheEdgeRuns)
     }
 }
 
+// The cube covers the hole of the ring, and touches it only along the hole's rim.
+TEST_F(AssociatedGeometry, ASolidKeepsToItsOwnFacetsWhereAnotherTouchesItsSkin) {
+    const MeshHandle mesh = addMesh(shapes::hexBlockWhere(3, 3, 2, [](int i, int j, int k) {
+        const bool inHole = i == 1 && j == 1;
+        return inHole == (k == 1);
+    }));
+    ASSERT_OK(identify(mesh, {.angle = 179, .vertexAngle = 1}));
+    EXPECT_EQ(topologyCounts().regions, 2);
+    expectSameTopologyFromBody(mesh);
+}
+
 TEST_F(AssociatedGeometry, KeepsFreeVertexesAndEdgesInsideAFace) {
     const MeshHandle mesh = addMesh(shapes::quadPlate(5, 5));
     ASSERT_OK(identify(mesh));
