@@ -39,6 +39,14 @@ constexpr std::size_t cornerCountOf(ElementShape shape) {
     return isKnownShape(shape) ? counts[static_cast<std::size_t>(shape)] : 0;
 }
 
+/// Whether an element of `shape` may have `nodeCount` nodes: its corners, or those and a mid-side node for each edge.
+/// An element that has other counts is left out, as one of an unknown shape is.
+constexpr bool fitsShape(ElementShape shape, std::size_t nodeCount) {
+    constexpr std::size_t quadraticCounts[] = {3, 6, 8, 10, 15, 20};
+    return isKnownShape(shape) &&
+           (nodeCount == cornerCountOf(shape) || nodeCount == quadraticCounts[static_cast<std::size_t>(shape)]);
+}
+
 struct NodeStruct {
     u64 id = 0;
     NVKDouble3DPoint location;

@@ -124,9 +124,16 @@ TEST_F(Faces, ElementsOfAnotherKindThanTheMeshAreLeftOut) {
         MeshData mesh;
         std::vector<Element> others;
     } cases[] = {
-        {shapes::hexBlock(2, 2, 2), {{Line, {1, 2}}, {Quadrilateral, {1, 2, 5, 4}}, pyramid, negative}},
-        {shapes::quadPlate(2, 2), {{Line, {1, 2}}, pyramid, negative}},
-        {shapes::barL(2), {pyramid, negative}},
+        {shapes::hexBlock(2, 2, 2),
+         {{Line, {1, 2}}, {Quadrilateral, {1, 2, 5, 4}}, pyramid, negative, {Hexahedron, {1, 2, 5, 4}}, {Wedge, {}}}},
+        {shapes::quadPlate(2, 2),
+         {{Line, {1, 2}},
+          pyramid,
+          negative,
+          {Triangle, {1, 2}},
+          {Quadrilateral, {}},
+          {Quadrilateral, {1, 2, 5, 4, 3}}}},
+        {shapes::barL(2), {pyramid, negative, {Line, {1}}, {Line, {1, 2, 3, 4}}}},
     };
     for (const auto& [mesh, others] : cases) {
         ASSERT_OK(identify(mesh));
