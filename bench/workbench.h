@@ -23,8 +23,11 @@ struct Counts {
 
 inline constexpr Counts box{6, 12, 8};
 
+/// A square boss adds its four sides and its top, and the twelve edges and eight corners of a box.
+inline constexpr Counts boss{5, 12, 8};
+
 constexpr Counts plateWithBosses(int bosses) {
-    return {box.faces + 5 * bosses, box.edges + 12 * bosses, box.vertexes + 8 * bosses};
+    return {box.faces + boss.faces * bosses, box.edges + boss.edges * bosses, box.vertexes + boss.vertexes * bosses};
 }
 
 /// The side of a square or a cube of about that many cells.

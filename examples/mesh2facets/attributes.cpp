@@ -10,9 +10,17 @@ namespace {
 
 using Point = NVKDouble3DPoint;
 
+// Where the sample's flat tops lie.
 constexpr double flangeTop = 12;
 constexpr double hubStep = 24;
 constexpr double hubTop = 36;
+
+/// Between the hub's rim and the innermost ring of nodes on its step.
+constexpr double stepStart = 13;
+
+/// The pressed patch is a square of this half width in the middle of the flange's front tile.
+constexpr double patchHalfWidth = 11;
+constexpr Point patchCentre{0, -40, flangeTop};
 
 /// The nodes for whose place `holds`.
 template <class Predicate>
@@ -58,10 +66,12 @@ Attributes addSampleAttributes(host::MeshBody& body) {
     };
     coat(u"hub coating", nodesWhere(solid, [](const Point& p) { return p.z == hubTop; }));
     coat(u"shoulder coating",
-         nodesWhere(solid, [](const Point& p) { return p.z == hubStep && std::hypot(p.x, p.y) > 13; }));
+         nodesWhere(solid, [](const Point& p) { return p.z == hubStep && std::hypot(p.x, p.y) > stepStart; }));
 
-    const NVKSequence<u64> patch = nodesWhere(
-        solid, [](const Point& p) { return p.z == flangeTop && std::abs(p.x) < 11 && std::abs(p.y + 40) < 11; });
+    const NVKSequence<u64> patch = nodesWhere(solid, [](const Point& p) {
+        return p.z == patchCentre.z && std::abs(p.x - patchCentre.x) < patchHalfWidth &&
+               std::abs(p.y - patchCentre.y) < patchHalfWidth;
+    });
     attributes.push_back(host::addLoad(host::addRegion(body, TAV::RegionType::SolidFaces, topsOn(solid, patch)),
                                        u"pressure", TAV::LoadType::Pressure));
 

@@ -140,15 +140,10 @@ MeshData hexBlockWhere(int nx, int ny, int nz, const std::function<bool(int, int
     return block({nx, ny, nz}, ElementShape::Hexahedron, cubeAsHexahedron, keep);
 }
 
-Placement onTopOf(int nx, int ny, int nz) {
-    return {.origin = {0, 0, double(nz)},
-            .nodeIdOffset = u64(nx + 1) * (ny + 1) * nz,
-            .elementIdOffset = std::size(cubeAsTetrahedra) * nx * ny * nz};
-}
-
 std::array<MeshData, 2> twoCubes(int n) {
-    Placement upper = onTopOf(n, n, n);
-    upper.elementIdOffset = u64(n) * n * n;
+    // The upper cube's lowest layer of nodes has the ids of the lower cube's highest.
+    const Placement upper{
+        .origin = {0, 0, double(n)}, .nodeIdOffset = u64(n + 1) * (n + 1) * n, .elementIdOffset = u64(n) * n * n};
     return {hexBlock(n, n, n), hexBlock(n, n, n, upper)};
 }
 

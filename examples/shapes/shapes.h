@@ -85,9 +85,6 @@ MeshData tetBlock(int nx, int ny, int nz, const Placement& placement = {});
 /// The cubes of `hexBlock` for which `keep(i, j, k)` holds, with the ids that they have there.
 MeshData hexBlockWhere(int nx, int ny, int nz, const std::function<bool(int, int, int)>& keep);
 
-/// Puts a block of the same `nx` and `ny` on top of one of these sizes, so that the two share the nodes between them.
-Placement onTopOf(int nx, int ny, int nz);
-
 /// Two cubes of `n * n * n` hexahedra that share a face and its nodes.
 std::array<MeshData, 2> twoCubes(int n = 1);
 

@@ -45,10 +45,6 @@ void CmdProcessor::registerCommand(const std::string& pluginId, const std::strin
     m_commands[{pluginId, commandName}] = {std::move(body), options};
 }
 
-void CmdProcessor::unregisterCommand(const std::string& pluginId, const std::string& commandName) {
-    m_commands.erase({pluginId, commandName});
-}
-
 void CmdProcessor::shutDown() {
     m_commands.clear();
     m_executed.clear();

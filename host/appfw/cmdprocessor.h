@@ -37,7 +37,6 @@ public:
     /// Takes the place of an earlier command of that name.
     void registerCommand(const std::string& pluginId, const std::string& commandName, Body body,
                          lumo::appfw::CmdOptions options = {});
-    void unregisterCommand(const std::string& pluginId, const std::string& commandName);
 
     /// The request of every run so far.
     const std::vector<lumo::appfw::CmdRequest>& executedRequests() const { return m_executed; }

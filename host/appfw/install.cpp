@@ -33,7 +33,7 @@ private:
 };
 
 void installGui(MemoryHost& host) {
-    const auto dialogs = host.provide<Dialogs>(ServiceName::userNotificationTemplate);
+    const auto dialogs = host.add<Dialogs>();
     const auto gui = host.provide<GuiExecutive>(ServiceName::guiExecutive, dialogs);
 
     EventManager& events = host.get<EventManager>();

@@ -85,10 +85,6 @@ void Units::setSessionUnit(std::uint16_t unit) {
     m_session[quantityOf(unit)] = unit;
 }
 
-void Units::setScriptUnit(std::uint16_t unit) {
-    m_script[quantityOf(unit)] = unit;
-}
-
 std::uint16_t Units::withoutAlias(std::uint16_t unit) const {
     if (unit == Unit::sessionLength)
         return m_session.at(Quantity::length);

@@ -19,7 +19,6 @@ public:
     /// Each sets the unit of the quantity that `unit` measures. An unknown code raises `std::invalid_argument`.
     void setSystemUnit(std::uint16_t unit);
     void setSessionUnit(std::uint16_t unit);
-    void setScriptUnit(std::uint16_t unit);
 
     NVKResult_24_8 getSessionUnit(std::uint16_t quantity, std::uint16_t& unit) override;
     NVKResult_24_8 getSystemUnit(std::uint16_t quantity, std::uint16_t& unit) override;

@@ -39,7 +39,7 @@ public:
 } // namespace
 
 void installGeometryLayer(MemoryHost& host) {
-    const auto store = host.provide<GeometryStore>(ServiceName::geometryKernel);
+    const auto store = host.add<GeometryStore>();
     const auto queryTool = host.add<QueryTool>(store);
     const auto modifyTool = host.add<ModifyTool>(store);
     const auto session = host.add<LayerSession>(store, queryTool, modifyTool);

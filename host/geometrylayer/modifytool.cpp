@@ -12,7 +12,8 @@ using Type = hrl::VTKEntityType;
 
 /// A line through a side or a corner hits several triangles at what is one place but for rounding.
 bool isSameHit(double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    constexpr double rounding = 1e-9;
+    return std::abs(a - b) <= rounding * std::max(std::abs(a), std::abs(b));
 }
 
 bool isWithin(hrl::HRLRayExtent extent, double t) {

@@ -4,11 +4,10 @@
 
 namespace kyt::host {
 
-NVKResult_24_8 Logger::log(const std::string& line, Framework::Severity severity) {
+NVKResult_24_8 Logger::log(const std::string& line, Framework::Severity) {
     if (const auto fault = injectedFault(__func__))
         return *fault;
     m_lines.push_back(line);
-    m_severities.push_back(severity);
     return success();
 }
 

@@ -12,6 +12,9 @@ constexpr Index none = SurfaceGraph::none;
 constexpr double coarseSizeRatio = 3;
 constexpr double sensitiveSizeRatio = 2;
 
+/// Lets a jump of exactly the ratio count as none, despite rounding.
+constexpr double ratioRounding = 1e-9;
+
 template <class Joins>
 Patches floodAll(const SurfaceGraph& graph, AngleLimit limit, Joins joins) {
     Patches patches{.ofFacet = std::vector(graph.size(), none)};
@@ -91,7 +94,7 @@ Patches findPatchesBySize(const SurfaceGraph& graph, AngleLimit limit, double ra
         widths[facet] = graph.sizeOf(facet);
     const Patches even = floodAll(graph, limit, [&](Index a, Index b) {
         const auto [narrow, wide] = std::minmax(widths[a], widths[b]);
-        return wide <= narrow * ratio * (1 + 1e-9);
+        return wide <= narrow * ratio * (1 + ratioRounding);
     });
 
     PatchUnions unions = absorbSmallPatches(graph, even, limit, leastSize);

@@ -28,7 +28,6 @@ public:
     /// From the first step until the bar is full or hidden.
     bool isVisible() const { return m_visible; }
     const lumo::appfw::ICmdCommand& command() const { return m_command; }
-    bool followsGeometryLayer() const { return m_followsGeometryLayer; }
 
     void shutDown();
 
@@ -38,7 +37,8 @@ public:
     void getMultiOpePercent(double& start, double& end) const override;
     NVKResult_24_8 handleProgress(double progress, bool& cancelled) override;
     void hideProgressBar() override;
-    void controlHRLProgressBar(bool enabled) override { m_followsGeometryLayer = enabled; }
+    /// The in-memory geometry layer reports no progress of its own, so there is nothing to follow.
+    void controlHRLProgressBar(bool) override {}
 
 private:
     struct Range {
@@ -55,7 +55,6 @@ private:
     std::vector<double> m_positions;
     bool m_visible = false;
     bool m_cancelled = false;
-    bool m_followsGeometryLayer = true;
 };
 
 } // namespace kyt::host

@@ -32,7 +32,6 @@ inline constexpr char transformFramework[] = "kyt.lumo.appfw.TransformFW";
 inline constexpr char trashBinFramework[] = "kyt.lumo.appfw.TrashBinFW";
 inline constexpr char undoRedoFramework[] = "kyt.lumo.appfw.UndoRedoFW";
 inline constexpr char units[] = "kyt.lumo.appfw.Units";
-inline constexpr char userNotificationTemplate[] = "kyt.lumo.appfw.UserNotificationTemplate";
 
 // The geometry layer, the mesh kernel, the mesh utilities and the display.
 inline constexpr char geometryLayer[] = "kyt.lumo.hrl.HRLMain";

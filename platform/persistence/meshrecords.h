@@ -21,13 +21,30 @@ enum class ElementShape : std::int8_t {
     Hexahedron = 5,
 };
 
+/// The other codes name kinds of elements that have no place in a facet body, such as points and pyramids.
+constexpr bool isKnownShape(ElementShape shape) {
+    return shape >= ElementShape::Line && shape <= ElementShape::Hexahedron;
+}
+
+/// 0 for a shape that is not known.
 constexpr int dimensionOf(ElementShape shape) {
+    if (!isKnownShape(shape))
+        return 0;
     return shape == ElementShape::Line ? 1 : shape <= ElementShape::Quadrilateral ? 2 : 3;
 }
 
+/// 0 for a shape that is not known.
 constexpr std::size_t cornerCountOf(ElementShape shape) {
     constexpr std::size_t counts[] = {2, 3, 4, 4, 6, 8};
-    return counts[static_cast<std::size_t>(shape)];
+    return isKnownShape(shape) ? counts[static_cast<std::size_t>(shape)] : 0;
+}
+
+/// Whether an element of `shape` may have `nodeCount` nodes: its corners, or those and a mid-side node for each edge.
+/// An element that has other counts is left out, as one of an unknown shape is.
+constexpr bool fitsShape(ElementShape shape, std::size_t nodeCount) {
+    constexpr std::size_t quadraticCounts[] = {3, 6, 8, 10, 15, 20};
+    return isKnownShape(shape) &&
+           (nodeCount == cornerCountOf(shape) || nodeCount == quadraticCounts[static_cast<std::size_t>(shape)]);
 }
 
 struct NodeStruct {

@@ -153,9 +153,8 @@ public:
     /// The chain for the geometry layer: `getNodeIds` with the mid-side nodes of a quadratic mesh in their places.
     virtual NVKSequence<u64> getNodeChain() const = 0;
 
-    /// The chain as pairs of consecutive nodes: another view of the node ids, so each setter changes both.
+    /// The chain as pairs of consecutive nodes: another view of the node ids.
     virtual GeometryElementEdges getElementEdges() const = 0;
-    virtual void setElementEdges(const GeometryElementEdges& elementEdges) = 0;
 
     /// Whether `other` has this chain, in either direction.
     virtual bool hasSameNodes(const MeshEdge& other) const = 0;

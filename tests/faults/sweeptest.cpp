@@ -18,7 +18,8 @@ struct Outcome {
     std::size_t carriedAttributes = 0;
 };
 
-/// Without these the attributes, or the corners of bars, are passed over: the topology is sound, but coarser.
+/// Without these the run still succeeds, and its topology is sound but of another grain: attributes, or the corners
+/// of bars, are passed over, and where elements can't be flooded into faces each one becomes a face of its own.
 bool onlyRefines(std::string_view serviceOrCall) {
     static const std::set<std::string_view> names = {"NVK.TAV.TAVCore",     "getTAVObject",        "getRelatedObjects",
                                                      "getMeshData",         "globElements",        "kyt.lumo.WQN",

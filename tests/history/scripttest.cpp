@@ -110,6 +110,27 @@ TEST_F(Script, FetchesEachPartAndBodyOnce) {
     EXPECT_EQ(listOf(addBox(u"Other").faces), "all = lumo.List()\n");
 }
 
+TEST_F(Script, TakesNoEntityForAPlaneOrAMarkerWhileTheirTypesAreUnregistered) {
+    const host::BoxBody box = addBox();
+    box.body->setName(u"Box");
+    GetGeomEntityTypeMapping().cleanup();
+
+    // Now every reference has the type id of no registered type: no face is taken for a plane or a marker, and the
+    // body is of no known kind.
+    EXPECT_EQ(listOf({box.faces[0]}), "all = lumo.List()\n"
+                                      "part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
+                                      "body_1 = part_1.getGeometryBody( name = \"Box\" )\n"
+                                      "_ids = '" +
+                                          idOf(box.faces[0]) +
+                                          "'\n"
+                                          "all.extend( body_1.getFaces( ids = _ids ) )\n");
+    EXPECT_EQ(command.recordEntityRef({.privateId = static_cast<std::uint32_t>(box.faces[0])}, u"face"),
+              u"part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
+              u"body_1 = part_1.getGeometryBody( name = \"Box\" )\n"
+              u"face = body_1.getFace( id = " +
+                  ustringFromString(idOf(box.faces[0])) + u" )\n");
+}
+
 TEST_F(Script, NamesOneEntityWithoutWreckingItsLines) {
     const host::BoxBody box = addBox();
     const CAEData::EntityReference centroid{
@@ -233,6 +254,25 @@ TEST_F(Script, ReportsWhatTheLastOperationTouched) {
     store.beginOperation();
     store.remove(box.bodyId);
     EXPECT_THAT(reported(Command::ResultDeleted | Command::ResultFace), testing::UnorderedElementsAreArray(box.faces));
+}
+
+TEST_F(Script, ListsADatumPlaneByItsOwnLinesWithoutBreakingAGroup) {
+    const host::BoxBody box = addBox();
+    box.body->setName(u"A");
+    const auto plane = model.create<Plane>(model);
+    const CAEData::EntityReferenceSequence faces = command.convertHRLListToEntRefSequence({box.faces[0], box.faces[1]});
+    const CAEData::EntityReferenceSequence references{faces[0], plane->getEntityReference(), faces[1]};
+
+    EXPECT_EQ(stringFromUString(command.recordEntityList(references, u"all", u"List")),
+              "all = lumo.List()\n"
+              "p = getPart( pathName = \"p\\\"p\", p = p.p ) # p\n"
+              "all.append( p )\n"
+              "part_1 = lumo.getPart( pathName = \"Model/Bracket\" )\n"
+              "solid_1 = part_1.getSolid( name = \"A\" )\n"
+              "_ids = '" +
+                  idOf(box.faces[0]) + ", " + idOf(box.faces[1]) +
+                  "'\n"
+                  "all.extend( solid_1.getFaces( ids = _ids ) )\n");
 }
 
 } // namespace

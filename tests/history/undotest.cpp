@@ -139,6 +139,35 @@ TEST_F(Undo, GenerativeOperationsSwitchTogether) {
     EXPECT_EQ(Stack::redoGenerativeOpe(), 1);
 }
 
+TEST_F(Undo, AGenerativeOperationFollowsItsCommandOffTheStack) {
+    stack.setLimit(1);
+    Stack::pushCmdToStack(commandThatUndoes());
+    Stack::pushGenerativeOpe();
+    Stack::pushCmdToStack(commandThatUndoes());
+    Stack::syncCurrentUndoStackSizeForUndoRedo();
+    EXPECT_TRUE(Stack::canDoGenerativeUndo()) << "it moved down with its command";
+
+    Stack::pushCmdToStack(commandThatUndoes());
+    EXPECT_FALSE(Stack::canDoGenerativeUndo());
+    EXPECT_THAT(Stack::m_keyForGenerativeItems, SizeIs(1)) << "its command is the one that just fell off";
+    Stack::pushCmdToStack(commandThatUndoes());
+    EXPECT_THAT(Stack::m_keyForGenerativeItems, IsEmpty());
+}
+
+TEST_F(Undo, AnUndoneGenerativeOperationIsForgottenWithTheRedoSide) {
+    Stack::pushGenerativeOpe();
+    Stack::pushCmdToStack(commandThatUndoes());
+    Stack::pushGenerativeOpe();
+    Stack::pushCmdToStack(commandThatUndoes());
+    Stack::syncCurrentUndoStackSizeForUndoRedo();
+    EXPECT_EQ(Stack::undoGenerativeOpe(), 1);
+    ASSERT_OK(stack.undo());
+
+    Stack::pushCmdToStack(commandThatUndoes());
+    ASSERT_THAT(Stack::m_keyForGenerativeItems, SizeIs(1));
+    EXPECT_EQ(Stack::m_keyForGenerativeItems[0].index, 1);
+}
+
 TEST_F(Undo, AnUntrackedOperationFilesItsObjectsAndGetsThemBack) {
     const host::BoxBody box = host::addBoxBody(host);
     const auto entity = model.addPart(u"entity");

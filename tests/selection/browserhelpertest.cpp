@@ -163,6 +163,21 @@ TEST_F(Browser, SwitchesViewsThroughTheShell) {
     EXPECT_FALSE(requests[0].options.hasOwnUndoEntry);
 }
 
+TEST_F(Browser, EachTabHasAViewAndNoTabTheEmptyOne) {
+    const std::pair<BrowserHelper::MBTab, std::string> views[] = {
+        {BrowserHelper::MB_MODEL, "ShellPlugin.ModelView"},
+        {BrowserHelper::MB_AR_ITEMIZATION, "ModelingPlugin.PivotDataContext.AnalysisReadiness.Itemization"},
+        {BrowserHelper::MB_AR2_OFFENDING_OBJECT, "ModelingPlugin.PivotDataContext.AR2.OffendingObject"},
+        {BrowserHelper::MB_NONE, ""},
+    };
+    for (const auto& [tab, view] : views) {
+        BrowserHelper().showTab(tab);
+        EXPECT_EQ(host.get<host::CmdProcessor>().executedRequests().back().parameters[1].value.convertTo<std::string>(),
+                  view);
+    }
+    EXPECT_THAT(host.get<host::CmdProcessor>().executedRequests(), SizeIs(std::size(views)));
+}
+
 TEST_F(Browser, PublishesNothingForATabUntilItsDomainIsFound) {
     host.faults().intercept("getEventDomainId", [lookUps = 0]() mutable {
         return ++lookUps == 2 ? std::optional(genericFailure()) : std::nullopt;

@@ -65,7 +65,13 @@ TEST_F(SelectFilters, ClassifyTypeIdsOnceOneHasBeenMade) {
                 ids.push_back(id);
         return ids;
     };
+    // 0 stands for every type that the registry lacks.
+    const auto passesZero = [] {
+        return SelectFilter::static_isVertexType(0) || SelectFilter::static_isEdgeType(0) ||
+               SelectFilter::static_isFaceType(0) || SelectFilter::static_isBodyType(0);
+    };
     EXPECT_THAT(typesThatPass(SelectFilter::static_isFaceType), IsEmpty());
+    EXPECT_FALSE(passesZero());
 
     const SelectFilter filter;
 
@@ -74,6 +80,7 @@ TEST_F(SelectFilters, ClassifyTypeIdsOnceOneHasBeenMade) {
     EXPECT_EQ(typesThatPass(SelectFilter::static_isFaceType), idsOf({NormalFace, Face, SharedFace}));
     EXPECT_THAT(typesThatPass(SelectFilter::static_isPrimitiveType), SizeIs(4));
     EXPECT_THAT(typesThatPass(SelectFilter::static_isBodyType), SizeIs(13));
+    EXPECT_FALSE(passesZero());
 }
 
 TEST_F(SelectFilters, AddAndRemoveWholeKinds) {

@@ -180,6 +180,11 @@ TEST(TransformEntities, FollowTheirPlaneAndHoldNothingElse) {
     EXPECT_EQ(entity->getServiceForInterface("kyt.lumo.appfw.ITransformable"), entity);
     EXPECT_FALSE(entity->getServiceForInterface("kyt.lumo.appfw.IEntityManager"));
     EXPECT_THAT(entity->setDisplayVisibility(false), IsGenericFailure());
+    appfw::DisplayColor color{.red = 0.5F};
+    float transparency = 0.25F;
+    EXPECT_THAT(entity->getDisplayColorAndTransparency(color, transparency), IsGenericFailure());
+    EXPECT_EQ(color, appfw::DisplayColor{.red = 0.5F});
+    EXPECT_EQ(transparency, 0.25F);
     EXPECT_OK(entity->hasAttribute("name", has));
     EXPECT_FALSE(has);
 }

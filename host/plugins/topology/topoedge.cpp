@@ -41,17 +41,6 @@ public:
         return m_elementEdges;
     }
 
-    void setElementEdges(const GeometryElementEdges& elementEdges) override {
-        NVKSequence<u64> nodes;
-        if (!elementEdges.empty()) {
-            nodes.reserve(elementEdges.size() + 1);
-            nodes.push_back(elementEdges.front().first);
-        }
-        for (const GeometryElementEdge& edge : elementEdges)
-            nodes.push_back(edge.first == nodes.back() ? edge.second : edge.first);
-        setNodeIds(std::move(nodes));
-    }
-
     bool hasSameNodes(const MeshEdge& other) const override {
         if (!other)
             return false;

@@ -260,5 +260,39 @@ TEST_F(Attributes, AnExceptionWhileTheyMoveIsLoggedAndTheBodyStays) {
     EXPECT_THAT(host.get<host::Logger>().lines(), ElementsAre("Injected fault in setGeometries"));
 }
 
+TEST_F(Attributes, AMaterialOfTheWholeBodyReachesEveryEdgeOfBars) {
+    const MeshHandle bars = addMesh(shapes::barL(4));
+    const Attribute steel = addMaterial(*bars.body, u"steel");
+
+    EXPECT_EQ(carry(bars), (Counts{0, 0, 2, 3}));
+    EXPECT_EQ(landingOf(steel), (Counts{0, 0, 2}));
+}
+
+// The forces become vertexes before the kernel divides the face between them, by the size of its elements.
+TEST_F(Attributes, ForcesInsideAFaceStayThereWhenItIsDivided) {
+    const MeshData stretched = shapes::moved(
+        shapes::quadPlate(8, 2), [](shapes::Point p) { return shapes::Point{p.x + std::max(p.x - 5, 0.0) * 9, p.y}; });
+    const MeshHandle plate = addMesh(stretched);
+    const struct {
+        u64 node;
+        u64 elementAtNode;
+    } forces[] = {{12, 2}, {17, 8}};
+    std::vector<Attribute> loads;
+    for (const auto& [node, element] : forces)
+        loads.push_back(addLoad(nodeRegion(*plate.body, {node}), u"force", LoadType::ForceMoment));
+
+    ASSERT_OK(identify(plate, {.loads = true, .bySize = true}));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 8}));
+    EXPECT_TRUE(topologyIsSound());
+    for (const auto& [node, element] : forces) {
+        const MeshVertex vertex = helper.getVertexByNodeId(node);
+        ASSERT_TRUE(vertex) << node;
+        EXPECT_THAT(vertex->getParents(), ElementsAre(faceOf(element))) << node;
+    }
+    ASSERT_OK(create());
+    for (const Attribute& load : loads)
+        EXPECT_EQ(landingOf(load), (Counts{0, 0, 0, 1}));
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

@@ -71,5 +71,35 @@ TEST_F(EditChecks, MeasureTheTurnWhereTheEditDoesIfTwoEdgesMeetTwice) {
     EXPECT_THAT(names[Constraints], ElementsAre(u"straight"));
 }
 
+TEST_F(EditChecks, MergingFacesLosesAVertexBetweenTwoOfTheirEdges) {
+    ASSERT_OK(identify(shapes::quadPlate(4, 4)));
+    NVKIGeometryMeshEdges edges;
+    helper.addEdge(NVKSequence<u64>{3, 8, 13, 18, 23}, 30, edges);
+    MeshVertex middle;
+    ASSERT_OK(helper.addVertex(13, middle));
+    middle->setAttributes({{addConstraint(nodeRegion(*plate.body, {1}), u"middle")}});
+
+    EXPECT_TRUE(helper.checkFaceAttributte(faceOf(1), faceOf(4), names, 30));
+    EXPECT_THAT(names[Constraints], ElementsAre(u"middle"));
+
+    MeshFace merged;
+    ASSERT_OK(helper.mergeFaces(faceOf(1), faceOf(4), 30, merged));
+    EXPECT_FALSE(helper.getVertexByNodeId(13));
+}
+
+TEST_F(EditChecks, NameTheTieAndTheSurfaceLoadsOfAVertex) {
+    identifyAll();
+    const auto ties = addTies(*plate.body, {{.name = u"weld", .sides = {{nodeRegion(*plate.body, {1}), 0}}},
+                                            {.name = u"bolt", .sides = {{nodeRegion(*plate.body, {1}), 0}}}});
+    const auto pressure = addLoad(surfaceRegion(*plate.body, {1}), u"pressure", TAV::LoadType::Pressure);
+    const auto drag = addLoad(surfaceRegion(*plate.body, {1}), u"drag", TAV::LoadType::Traction);
+    helper.getVertexByNodeId(1)->setAttributes({{ties, 1, -1}, {pressure}, {drag}});
+
+    EXPECT_TRUE(helper.checVertexAttributte(helper.getVertexByNodeId(1), names));
+    EXPECT_THAT(names[Ties], ElementsAre(u"bolt"));
+    EXPECT_THAT(names[Pressures], ElementsAre(u"drag", u"pressure"));
+    EXPECT_THAT(names[ForcesAndMoments], IsEmpty());
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

@@ -65,6 +65,12 @@ MeshData sheetWithAChord() {
                  {{2, 3, 7}, {3, 4, 7}, {4, 2, 7}, {1, 2, 6}, {2, 4, 6}, {4, 5, 6}});
 }
 
+/// An element edge from 1 to 4 cuts across the gently bent border 1-2-3-4-5, so that 1 is next to both ends of 2-3-4.
+MeshData sheetWithAChordFromItsCorner() {
+    return sheet({{0, 0, 0}, {1, -0.3, 0}, {2, -0.4, 0}, {3, -0.3, 0}, {4, 0, 0}, {2, 3, 0}, {2, -0.3, 0}},
+                 {{1, 2, 7}, {2, 3, 7}, {3, 4, 7}, {4, 1, 7}, {1, 4, 6}, {4, 5, 6}});
+}
+
 class AssociatedGeometry : public CreationFixture {
 protected:
     /// The topology without its ids: what each object lies on, how many parents it has, and an edge's flags.
@@ -143,6 +149,31 @@ TEST_F(AssociatedGeometry, AChainThatClosesStillStartsAndEndsAtItsVertexes) {
             expectSameTopologyFromBody(ring);
         }
     }
+}
+
+// The geometry tells at which end of the chain the vertex stands, both for straight and for curved element edges.
+TEST_F(AssociatedGeometry, AVertexNextToBothEndsOfItsChainIsPutWhereTheEdgeRuns) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const MeshData& shape :
+             {sheetWithAChordFromItsCorner(), shapes::quadratic(sheetWithAChordFromItsCorner())}) {
+            const MeshHandle chord = addMesh(shapes::shuffled(shape, seed));
+            ASSERT_OK(identify(chord));
+            EXPECT_EQ(topologyCounts(), (Counts{1, 1, 3, 3}));
+            expectSameTopologyFromBody(chord);
+        }
+    }
+}
+
+// The cube covers the hole of the ring, and touches it only along the hole's rim.
+TEST_F(AssociatedGeometry, ASolidKeepsToItsOwnFacetsWhereAnotherTouchesItsSkin) {
+    const MeshHandle mesh = addMesh(shapes::hexBlockWhere(3, 3, 2, [](int i, int j, int k) {
+        const bool inHole = i == 1 && j == 1;
+        return inHole == (k == 1);
+    }));
+    ASSERT_OK(identify(mesh, {.angle = 179, .vertexAngle = 1}));
+    EXPECT_EQ(topologyCounts().regions, 2);
+    expectSameTopologyFromBody(mesh);
 }
 
 TEST_F(AssociatedGeometry, KeepsFreeVertexesAndEdgesInsideAFace) {

@@ -73,6 +73,26 @@ TEST_F(SharedNodes, AShellOnAShellDoesNotPassForPartOfIt) {
     EXPECT_EQ(helper.convertSurfaceMeshElementIdsToLocalElementIds({113}), Ids{13});
 }
 
+TEST_F(SharedNodes, ElementsWithoutTheNodesOfTheirShapeAreLeftOut) {
+    using enum host::ElementShape;
+    MeshData beams;
+    beams.addElement(100, Line, {14, 15});
+    beams.addElement(101, Line, {});
+    beams.addElement(102, Line, {16});
+    plate.body->addMesh(beams);
+    addPatch(plate, {13}, 100);
+    MeshData shells;
+    shells.addElement(200, Triangle, {1, 2});
+    shells.addElement(201, Quadrilateral, {});
+    plate.body->addMesh(shells);
+
+    ASSERT_OK(identify(plate));
+
+    EXPECT_TRUE(topologyIsSound());
+    EXPECT_EQ(helper.convertCurveMeshElementIdsToElementEdges({100, 101, 102}), (GeometryElementEdges{{14, 15}}));
+    EXPECT_EQ(helper.convertSurfaceMeshElementIdsToLocalElementIds({113, 200, 201}), Ids{13});
+}
+
 TEST_F(SharedNodes, TheRestOfAFaceMayFallApartIfAPatchTouchesItsBorderOrEnclosesSomeOfIt) {
     ASSERT_OK(identify(plate));
     const auto mayFallApart = [&](const Ids& covered) {

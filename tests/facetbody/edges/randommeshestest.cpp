@@ -120,6 +120,29 @@ protected:
             EXPECT_TRUE(topologyIsSound()) << "seed " << seed;
         }
     }
+
+    /// Makes a body of each mesh, and identifies the mesh again, now from that body.
+    void givesBackItsTopology(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh) {
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            RandomMeshes random(seed);
+            const Request request = random.request();
+            const MeshHandle mesh = addRandomMesh(random);
+            if (mesh.mesh->getElementIds().empty() || identify(mesh, request).isFailure())
+                continue;
+            Counts counts = topologyCounts();
+            appfw::IURCommandSeq commands;
+            GeomNURBSCreationResult made;
+            if (helper.createFacetBody(false, false, false, false, false, commands, made).result.isFailure())
+                continue;
+
+            EXPECT_OK(identify(mesh, request)) << "seed " << seed;
+            // The regions of a shell become one, for its body is one sheet.
+            if (mesh.mesh->getDimension() != 3)
+                counts.regions = topologyCounts().regions;
+            EXPECT_EQ(topologyCounts(), counts) << "seed " << seed;
+            EXPECT_TRUE(topologyIsSound()) << "seed " << seed;
+        }
+    }
 };
 
 TEST_F(Guarantee, HoldsForRandomWalls) {
@@ -150,6 +173,11 @@ TEST_F(Guarantee, HoldsForTangledBars) {
 TEST_F(Guarantee, HoldsForRandomSolids) {
     constexpr unsigned twoFacesAreDividedAlongOneLine = 2137;
     holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); }, {twoFacesAreDividedAlongOneLine});
+}
+
+TEST_F(Guarantee, HoldsWhenTheBodiesOfRandomWallsAndSolidsAreIdentifiedAgain) {
+    givesBackItsTopology([&](RandomMeshes& random) { return addMesh(random.walls()); });
+    givesBackItsTopology([&](RandomMeshes& random) { return addMeshes(random.cubes()); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "host/objectmodel/loads.h"
 #include "tests/facetbody/edit/arbitraryedits.h"
 
 #include <random>
+#include <ranges>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -29,6 +31,85 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
         }
         ASSERT_OK(createBodies()) << "seed " << seed << history;
         ASSERT_TRUE(topologyIsSound()) << "seed " << seed << history;
+    }
+}
+
+using Names = std::set<UnicodeString>;
+
+Names namesOf(const MeshTopo& topo) {
+    Names names;
+    for (const GeometryMeshAssoAttrData& link : topo->getAttributes())
+        names.insert(link.object->getName());
+    return names;
+}
+
+Names allOf(const AttributeNames& names) {
+    Names all;
+    for (const auto& ofKind : names)
+        all.insert(ofKind.begin(), ofKind.end());
+    return all;
+}
+
+/// Each object with the names of its attributes.
+std::vector<std::pair<MeshTopo, Names>> namesOnTopology(GeomFacetBodyHelper& helper) {
+    std::vector<std::pair<MeshTopo, Names>> named;
+    for (const auto& topos : {asTopos(helper.getFaces()), asTopos(helper.getEdges()), asTopos(helper.getVertexes())})
+        for (const MeshTopo& topo : topos)
+            named.emplace_back(topo, namesOf(topo));
+    return named;
+}
+
+TEST_P(RandomEdits, AreForetoldTheAttributesThatTheyLose) {
+    const MeshHandle mesh = addMeshes(GetParam().make());
+    ASSERT_OK(identify(mesh));
+    // Each object has an attribute of its own, and some have one in common, which a merge keeps.
+    const auto constraint = [&](const UnicodeString& name) -> GeometryMeshAssoAttrData {
+        return {addConstraint(host::nodeRegion(*mesh.body, {}), name)};
+    };
+    const GeometryMeshAssoAttrData common = constraint(u"common");
+    m_random.seed(1);
+    for (const MeshTopo& topo : namesOnTopology(helper) | std::views::keys) {
+        const GeometryMeshAssoAttrData own = constraint(UnicodeString::fromUTF8(std::to_string(topo->getId())));
+        topo->setAttributes(below(2) == 0 ? GeometryMeshAssoAttrDatas{own} : GeometryMeshAssoAttrDatas{own, common});
+    }
+
+    // The object that holds an element, an element edge or a node afterwards.
+    const auto heirOf = [&](const MeshTopo& topo) -> MeshTopo {
+        if (const auto face = quietCast<MeshFace>(topo))
+            return faceOf(face->getElementIds().front());
+        if (const auto edge = quietCast<MeshEdge>(topo))
+            return edgeBetween(edge->getNodeIds()[0], edge->getNodeIds()[1]);
+        return helper.getVertexByNodeId(quietCast<MeshVertex>(topo)->getNodeId());
+    };
+    for (int count = 0; count < 40 && !helper.getEdges().empty(); ++count) {
+        const MeshEdge edge = helper.getEdges()[below(helper.getEdges().size())];
+        const double angle = below(2) == 0 ? 30 : 100;
+        const auto before = namesOnTopology(helper);
+        AttributeNames foretold;
+        if (below(2) == 0) {
+            helper.checkEdgeAttributte(edge, foretold, angle);
+            helper.checkEdgeParentAttributte(edge, foretold);
+            std::set<u64> removable;
+            if (helper.removeEdge(edge, angle, removable).isFailure())
+                continue;
+            helper.removeVertexes(toSequence(removable));
+        } else {
+            const NVKIGeometryMeshFaces faces = edge->getParents();
+            if (faces.empty())
+                continue;
+            helper.checkFaceAttributte(faces.front(), faces.back(), foretold, angle);
+            MeshFace merged;
+            if (helper.mergeFaces(faces.front(), faces.back(), angle, merged).isFailure())
+                continue;
+        }
+
+        const Names warned = allOf(foretold);
+        for (const auto& [topo, names] : before) {
+            const MeshTopo heir = heirOf(topo);
+            const Names kept = heir ? namesOf(heir) : Names();
+            for (const UnicodeString& name : names)
+                EXPECT_TRUE(kept.contains(name) || warned.contains(name)) << "object " << topo->getId();
+        }
     }
 }
 

@@ -115,6 +115,40 @@ TEST_F(Faces, AFailingKernelLeavesASolidWithoutFaces) {
     EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
 }
 
+TEST_F(Faces, ElementsOfAnotherKindThanTheMeshAreLeftOut) {
+    using enum CAEData::ElementShape;
+    using Element = std::pair<CAEData::ElementShape, std::vector<u64>>;
+    const Element pyramid{static_cast<CAEData::ElementShape>(6), {1, 2, 5, 4, 3}};
+    const Element negative{static_cast<CAEData::ElementShape>(-1), {1, 2, 3}};
+    const struct {
+        MeshData mesh;
+        std::vector<Element> others;
+    } cases[] = {
+        {shapes::hexBlock(2, 2, 2),
+         {{Line, {1, 2}}, {Quadrilateral, {1, 2, 5, 4}}, pyramid, negative, {Hexahedron, {1, 2, 5, 4}}, {Wedge, {}}}},
+        {shapes::quadPlate(2, 2),
+         {{Line, {1, 2}},
+          pyramid,
+          negative,
+          {Triangle, {1, 2}},
+          {Quadrilateral, {}},
+          {Quadrilateral, {1, 2, 5, 4, 3}}}},
+        {shapes::barL(2), {pyramid, negative, {Line, {1}}, {Line, {1, 2, 3, 4}}}},
+    };
+    for (const auto& [mesh, others] : cases) {
+        ASSERT_OK(identify(mesh));
+        const Counts alone = topologyCounts();
+        for (const auto& [shape, nodes] : others) {
+            MeshData mixed = mesh;
+            mixed.addElement(100, shape, nodes);
+
+            ASSERT_OK(identify(mixed));
+            EXPECT_EQ(topologyCounts(), alone) << "shape " << static_cast<int>(shape);
+            EXPECT_TRUE(topologyIsSound());
+        }
+    }
+}
+
 TEST_F(Faces, AShellNodeWithoutALocationIsReported) {
     MeshData cube = shapes::hexBlock(1, 1, 1);
     cube.nodes.eraseIf([](const CAEData::NodeStruct& node) { return node.id == 3; });

@@ -79,9 +79,6 @@ public:
     bool isIdentifiedAndNotCreateBody() const;
     Utility::GeomGUID identifiedMeshId() const { return m_identifiedOption.m_identifiedMeshId; }
 
-    /// From here on new topology objects are not entered for `getMeshTopoService`.
-    void endTracking() { m_bTracking = false; }
-
     // ---- Identification (identify/) ---------------------------------------------------------------------------------
 
     /// Replaces the helper's content by the topology of the continuous mesh `meshRef` of `meshBody`. Faces end where
@@ -788,8 +785,12 @@ private:
 
     // ---- Edits (edit/) ----------------------------------------------------------------------------------------------
 
-    // Steps of the checks of attributes.
+    // Steps of the checks of attributes. `removed` are all the edges that the edit takes away.
     bool isVertexWillBeRemoved(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed, double angle);
+    bool checkEdgeAttributte(const MeshEdge& edge, const NVKIGeometryMeshEdges& removed, AttributeNames& names,
+                             double angle);
+    bool checkVertexParentAttributte(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed,
+                                     AttributeNames& names);
     bool areFacesAlike(const MeshFace& a, const MeshFace& b) const;
     bool addSpanName(const MeshEdge& edge, AttributeNames& names);
 

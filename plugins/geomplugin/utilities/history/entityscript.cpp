@@ -57,8 +57,9 @@ constexpr BodyKind bodyKinds[] = {
     {Type::FacetWireBody, MacroObjectType::FacetedCurve, u"FacetedCurve"},
 };
 
+/// 0 is the id of every type that isn't registered, so it is none of them.
 bool isOfType(const CAEData::EntityReference& reference, Type type) {
-    return reference.typeId == GeomUtilGetRegisteredTypeId(type);
+    return reference.typeId != 0 && reference.typeId == GeomUtilGetRegisteredTypeId(type);
 }
 
 MacroObjectType objectTypeOf(const CAEData::EntityReference& body) {
@@ -173,14 +174,6 @@ UnicodeString GeomMacroRecord::recordBody(unsigned bodyId, const NVKIGeomSession
         return {};
     type = objectTypeOf(body->getEntityReference());
     return withPath ? body->getFullName().remove(0, appfw::rootAssemblyPath.size()) : body->getName();
-}
-
-UnicodeString GeomMacroRecord::recordPartForBody(int bodyId, const NVKIGeomSession& session) const {
-    MacroObjectType type = MacroObjectType::None;
-    UnicodeString path = recordBody(static_cast<unsigned>(bodyId), session, true, type);
-    if (const std::int32_t slash = path.lastIndexOf(u'/'); slash >= 0)
-        path.truncate(slash);
-    return path;
 }
 
 UnicodeString GeomMacroRecord::recordGetParentBody(int bodyId, const NVKIGeomSession& session,

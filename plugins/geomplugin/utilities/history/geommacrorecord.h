@@ -216,7 +216,6 @@ private:
     /// The body's name, or its path below the root assembly.
     UnicodeString recordBody(unsigned bodyId, const NVKIGeomSession& session, bool withPath,
                              MacroObjectType& type) const;
-    UnicodeString recordPartForBody(int bodyId, const NVKIGeomSession& session) const;
 
     UnicodeString formatPointList(const NVKSequence<double>& coordinates, int dimension, const UnicodeString& indent);
 

@@ -61,6 +61,19 @@ void orphan(const TAV::ITAVObjectSequence& objects) {
     }
 }
 
+/// Has the trash bin file or restore `entities` where the object model doesn't see it: the operation's own record
+/// undoes that.
+template <class Call>
+NVKResult_24_8 untracked(const appfw::NVKITrashBin& bin, const TAV::ITAVObjectSequence& entities, Call call) {
+    if (!bin)
+        return noTrashBin();
+    if (entities.empty())
+        return success();
+    GeomTAVUndoRedoController tracking;
+    tracking.pause(true);
+    return call(*bin);
+}
+
 template <class Kind>
 std::string ownIdOf(const TAV::ITAVObject& object) {
     const auto ofKind = quietCast<Kind>(object);
@@ -161,22 +174,15 @@ NVKResult_24_8 GeomUndoRedoStack::addGenerateObjectsToCmdProcessor(const TAV::IT
 }
 
 NVKResult_24_8 GeomUndoRedoStack::moveToTrashBinByEntity(const TAV::ITAVObjectSequence& entities) {
-    const appfw::NVKITrashBin bin = getTrashBinService();
-    if (!bin || entities.empty())
-        return bin ? success() : noTrashBin();
-    GeomTAVUndoRedoController tracking;
-    tracking.pause(true);
-    UnicodeString usedKey;
-    return bin->moveEntitiesToTrash({}, entities, usedKey);
+    return untracked(getTrashBinService(), entities, [&](appfw::NVKITrashBinInterface& bin) {
+        UnicodeString usedKey;
+        return bin.moveEntitiesToTrash({}, entities, usedKey);
+    });
 }
 
 NVKResult_24_8 GeomUndoRedoStack::returnToActiveByEntity(const TAV::ITAVObjectSequence& entities) {
-    const appfw::NVKITrashBin bin = getTrashBinService();
-    if (!bin || entities.empty())
-        return bin ? success() : noTrashBin();
-    GeomTAVUndoRedoController tracking;
-    tracking.pause(true);
-    return bin->returnEntitiesToActive({}, entities);
+    return untracked(getTrashBinService(), entities,
+                     [&](appfw::NVKITrashBinInterface& bin) { return bin.returnEntitiesToActive({}, entities); });
 }
 
 NVKResult_24_8 GeomUndoRedoStack::pushEmptyItemToStack() {

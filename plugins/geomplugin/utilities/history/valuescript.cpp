@@ -1,3 +1,4 @@
+#include "framework/appframe/pluginsupport/helpers/englishstringutility.h"
 #include "platform/kernel/stringutility.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/environment/messageid.h"
@@ -9,11 +10,6 @@ namespace kyt::lumo::plugin::geometry {
 namespace {
 
 constexpr char16_t itemIndent[] = u"    ";
-
-const StringUtilityInstance_24_8& englishNumbers() {
-    static const StringUtilityInstance_24_8 numbers("En");
-    return numbers;
-}
 
 UnicodeString pointConstructor(int dimension) {
     return dimension == 2 ? u"Point2D( " : u"Point3D( ";
@@ -42,11 +38,11 @@ NVKResult_24_8 readCoordinates(const hrl::NVKIVTKEntity& entity, hrl::HRLPointSt
 } // namespace
 
 UnicodeString GeomMacroRecord::ustringFromNumber(const float& value) const {
-    return ustringFromString(englishNumbers().stringFromReal32(value));
+    return ustringFromString(appfw::englishStringUtility().stringFromReal32(value));
 }
 
 UnicodeString GeomMacroRecord::ustringFromNumber(const double& value) const {
-    return ustringFromString(englishNumbers().stringFromReal64(value));
+    return ustringFromString(appfw::englishStringUtility().stringFromReal64(value));
 }
 
 UnicodeString GeomMacroRecord::recordEnum(const UnicodeString& enumeration, const UnicodeString& enumerator,

@@ -5,8 +5,9 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
+/// 0 is the id of every type that isn't registered, so it is none of them.
 bool isOneOf(unsigned typeId, std::initializer_list<unsigned> typeIds) {
-    return std::ranges::find(typeIds, typeId) != typeIds.end();
+    return typeId != 0 && std::ranges::find(typeIds, typeId) != typeIds.end();
 }
 
 } // namespace
@@ -106,7 +107,7 @@ NVKSequence<unsigned> SelectFilter::expansionOf(unsigned typeId) {
 }
 
 bool SelectFilter::static_isVertexType(const unsigned& typeId) {
-    return typeId == s_vertexTypeId;
+    return isOneOf(typeId, {s_vertexTypeId});
 }
 
 bool SelectFilter::static_isEdgeType(unsigned typeId) {

@@ -36,7 +36,7 @@ NVKSequence<u64> GeomFacetBodyHelper::matchShellMesh(const CAEData::IMesh& shell
         return {};
     const CAEData::MeshElementData data = shell->getElementData();
     for (const CAEData::ElementStruct& element : data.elements) {
-        if (dimensionOf(element.shape) != 2)
+        if (dimensionOf(element.shape) != 2 || !fitsShape(element.shape, element.nodeCount))
             continue;
         const u64 local = getSharedElementIdByNodeIds(data.nodesOf(element).first(cornerCountOf(element.shape)));
         m_surfaceElementToLocal[element.id] = local;
@@ -55,7 +55,7 @@ GeometryElementEdges GeomFacetBodyHelper::matchBeamMesh(const CAEData::IMesh& be
     GeometryElementEdges shared;
     const CAEData::MeshElementData data = beams->getElementData();
     for (const CAEData::ElementStruct& element : data.elements) {
-        if (element.shape != CAEData::ElementShape::Line)
+        if (element.shape != CAEData::ElementShape::Line || !fitsShape(element.shape, element.nodeCount))
             continue;
         const GeometryElementEdge beam = ElementEdgeTable::edgeAt(data.nodesOf(element), 0);
         if (const auto own = candidates.find(beam.normalized()); own != candidates.end()) {

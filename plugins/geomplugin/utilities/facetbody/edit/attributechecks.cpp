@@ -87,14 +87,19 @@ bool GeomFacetBodyHelper::checkEdgeParentAttributte(const MeshEdge& edge, Attrib
 }
 
 bool GeomFacetBodyHelper::checkEdgeAttributte(const MeshEdge& edge, AttributeNames& names, double angle) {
+    return checkEdgeAttributte(edge, {edge}, names, angle);
+}
+
+bool GeomFacetBodyHelper::checkEdgeAttributte(const MeshEdge& edge, const NVKIGeometryMeshEdges& removed,
+                                              AttributeNames& names, double angle) {
     if (!edge)
         return false;
     bool found = mergeWarningNames(names, collectAttributeNames({edge}));
     found |= addSpanName(edge, names);
     for (const MeshVertex& vertex : edge->getChildVertexes()) {
-        if (isVertexWillBeRemoved(vertex, {edge}, angle)) {
+        if (isVertexWillBeRemoved(vertex, removed, angle)) {
             found |= checVertexAttributte(vertex, names);
-            found |= checkVertexParentAttributte(vertex, edge, names);
+            found |= checkVertexParentAttributte(vertex, removed, names);
         }
     }
     return found;
@@ -104,21 +109,29 @@ bool GeomFacetBodyHelper::checkFaceAttributte(const MeshFace& a, const MeshFace&
                                               double angle) {
     if (a == b || !areFacesAlike(a, b))
         return false;
+    NVKIGeometryMeshEdges between = a->getChildEdges();
+    between.eraseIf(
+        [&](const MeshEdge& edge) { return !b->hasChild(edge) || edge->getEdgeType() != MeshEdgeType::Inner; });
+
+    // The merge takes all of them at once, so a vertex between two of them goes too.
     bool found = false;
-    for (const MeshEdge& edge : a->getChildEdges()) {
-        if (b->hasChild(edge) && edge->getEdgeType() == MeshEdgeType::Inner) {
-            found |= checkEdgeAttributte(edge, names, angle);
-            found |= checkEdgeParentAttributte(edge, names);
-        }
+    for (const MeshEdge& edge : between) {
+        found |= checkEdgeAttributte(edge, between, names, angle);
+        found |= checkEdgeParentAttributte(edge, names);
     }
     return found;
 }
 
 bool GeomFacetBodyHelper::checkVertexParentAttributte(const MeshVertex& vertex, const MeshEdge& removed,
                                                       AttributeNames& names) {
+    return checkVertexParentAttributte(vertex, NVKIGeometryMeshEdges{removed}, names);
+}
+
+bool GeomFacetBodyHelper::checkVertexParentAttributte(const MeshVertex& vertex, const NVKIGeometryMeshEdges& removed,
+                                                      AttributeNames& names) {
     NVKIGeometryMeshEdges remaining;
     for (const MeshTopo& parent : vertex ? vertex->getParents() : NVKIGeometryMeshTopos())
-        if (const auto edge = quietCast<MeshEdge>(parent); edge && edge != removed)
+        if (const auto edge = quietCast<MeshEdge>(parent); edge && std::ranges::count(removed, edge) == 0)
             remaining.push_back(edge);
 
     const auto isOpen = [](const MeshEdge& edge) { return hasTwoEnds(edge->getNodeIds()); };

@@ -193,7 +193,8 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
 
         addVertexesAndEdgesOfGeometry(*surface);
         for (const int geomFaceId : surface->below(surface->entityId, Kind::Face)) {
-            const NVKSequence<u64> elementIds = getGeomRefElementIds(geomFaceId);
+            // A mesh may list its elements in any order, and a face holds its own in ascending order.
+            const NVKSequence<u64> elementIds = sorted(getGeomRefElementIds(geomFaceId));
             if (elementIds.empty())
                 continue;
             if (const MeshFace face = addFaceOfGeometry(*surface, geomFaceId, m_regions.all().front())) {
@@ -239,6 +240,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
 
 void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const MeshRegion& region,
                                           absl::flat_hash_map<int, int>& geomFaceIds) {
+    // A solid that touches this one may have a facet with all its corners on this one's skin.
+    const IdIndex shell(sortedUnique(region->getShellElementIds()));
     absl::btree_set<int> facesThatLostFacets;
     for (const int geomFaceId : mesh.below(mesh.entityId, Kind::Face)) {
         if (const auto shared = quietCast<MeshFace>(topoOfGeometry(geomFaceId))) {
@@ -257,6 +260,8 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
         // A facet may have all its corners on the border of a face that it doesn't lie on. The nearer face gets it.
         NVKSequence<u64> facets;
         for (const u64 facet : elementsOnNodes(IdIndex(sortedUnique(std::move(nodeIds))))) {
+            if (!shell.contains(facet))
+                continue;
             if (const int owner = m_elementToFace[facet]; owner != ElementFaceMap::noFace) {
                 if (!isElementOnHRLFace(geomFaceId, geomFaceIds[owner], facet))
                     continue;

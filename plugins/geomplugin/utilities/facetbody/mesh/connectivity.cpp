@@ -54,7 +54,13 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
                                         const FlatRows<u64>& faceToElements, const NVKSequence<u64>& elementIds,
                                         NVKUInt64SequenceSequence& parts) {
     using Position = IdIndex::Position;
-    const IdIndex elements(sortedUnique(elementIds));
+
+    // A line, a surface element or one of an unknown kind has no element faces, and is no part of a solid.
+    const auto isNoSolid = [&](u64 element) { return elementToFaces[element].empty(); };
+    NVKSequence<u64> solids = elementIds;
+    if (std::ranges::any_of(elementIds, isNoSolid))
+        solids.eraseIf(isNoSolid);
+    const IdIndex elements(sortedUnique(std::move(solids)));
     const std::span ids = elements.ids();
 
     // Union by smallest position, so that one ascending pass finds every element's part, in the order of the parts.

@@ -9,6 +9,7 @@ namespace kyt::lumo::plugin::geometry {
 void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains);
 
 /// Appends the pieces of solid elements that hang together across their faces, ascending in and among themselves.
+/// Elements without faces are left out.
 void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
                                         const FlatRows<u64>& faceToElements, const NVKSequence<u64>& elementIds,
                                         NVKUInt64SequenceSequence& parts);

@@ -98,7 +98,9 @@ std::span<const u64> nodesWithin(const MeshElementData& data, const ElementStruc
 }
 
 ElementNodes readElements(const MeshElementData& data, int dimension) {
-    const auto isWanted = [dimension](const ElementStruct& element) { return dimensionOf(element.shape) == dimension; };
+    const auto isWanted = [dimension](const ElementStruct& element) {
+        return dimensionOf(element.shape) == dimension && fitsShape(element.shape, element.nodeCount);
+    };
 
     NVKSequence<u64> ids;
     ids.reserve(static_cast<std::size_t>(std::ranges::count_if(data.elements, isWanted)));

@@ -15,7 +15,7 @@ struct ElementNodes {
     IdTable allNodes;
 };
 
-/// The elements of one dimension, by ascending id.
+/// The elements of one dimension that have the nodes of their shape, by ascending id.
 ElementNodes readElements(const CAEData::MeshElementData& data, int dimension);
 
 /// The nodes that the elements use, whatever their dimension, ascending.
