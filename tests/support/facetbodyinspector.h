@@ -12,9 +12,6 @@ struct FacetBodyInspector {
     static NVKIGeometryMeshFaces faces() { return helper().m_faces.all(); }
     static int lastId() { return helper().m_topoIdCounter; }
 
-    /// The helper itself never stops entering new objects for `getMeshTopoService`.
-    static void endTracking() { helper().m_bTracking = false; }
-
     static const IdTable& elementToNodes() { return helper().m_elementToNodes; }
     static const IdTable& nodeToElements() { return helper().m_nodeToElements; }
     static const ElementFaceMap& elementToFace() { return helper().m_elementToFace; }

@@ -1,7 +1,6 @@
 #include "host/appfw/messagedisplay.h"
 #include "host/meshkernel/meshkernel.h"
 #include "host/plugins/operationprogress.h"
-#include "tests/support/facetbodyinspector.h"
 #include "tests/support/facetbodytest.h"
 
 #include <numbers>
@@ -99,7 +98,7 @@ TEST_F(Driver, TracksNewObjectsUntilToldToStop) {
     ASSERT_OK(helper.addVertex(6, vertex));
     EXPECT_EQ(helper.getMeshTopoService(vertex->getId()), vertex);
 
-    FacetBodyInspector::endTracking();
+    helper.endTracking();
     ASSERT_OK(helper.addVertex(7, vertex));
     EXPECT_FALSE(helper.getMeshTopoService(vertex->getId()));
 }

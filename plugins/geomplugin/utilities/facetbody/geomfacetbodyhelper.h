@@ -79,6 +79,9 @@ public:
     bool isIdentifiedAndNotCreateBody() const;
     Utility::GeomGUID identifiedMeshId() const { return m_identifiedOption.m_identifiedMeshId; }
 
+    /// From here on new topology objects are not entered for `getMeshTopoService`.
+    void endTracking() { m_bTracking = false; }
+
     // ---- Identification (identify/) ---------------------------------------------------------------------------------
 
     /// Replaces the helper's content by the topology of the continuous mesh `meshRef` of `meshBody`. Faces end where
