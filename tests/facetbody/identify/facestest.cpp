@@ -94,6 +94,31 @@ TEST_F(Faces, AShellKeepsTheBordersOfItsMeshes) {
     EXPECT_TRUE(topologyIsSound());
 }
 
+TEST_F(Faces, AShellGluedOnSomeElementsCutsOneFaceOutOfAShellAsOutOfASolid) {
+    const NVKSequence<u64> covered{15, 16, 21, 22};
+    MeshData patch = shapes::subset(shapes::quadPlate(6, 6), covered);
+    for (CAEData::ElementStruct& element : patch.elements.writable())
+        element.id += 300;
+    const struct {
+        MeshData mesh;
+        Counts counts;
+    } cases[] = {
+        {shapes::quadPlate(6, 6), {1, 2, 8, 8}},
+        {shapes::hexBlock(6, 6, 1), {1, 7, 16, 12}},
+    };
+    for (const auto& [mesh, counts] : cases) {
+        const MeshHandle base = addMesh(mesh);
+        base.body->addMesh(patch);
+
+        ASSERT_OK(identify(base));
+        EXPECT_EQ(topologyCounts(), counts);
+        EXPECT_TRUE(topologyIsSound());
+        const NVKSequence<u64> own = helper.convertSurfaceMeshElementIdsToLocalElementIds({315, 316, 321, 322});
+        ASSERT_THAT(own, SizeIs(4));
+        EXPECT_EQ(sorted(faceOf(own[0])->getElementIds()), sorted(own));
+    }
+}
+
 TEST_F(Faces, ASeedThatTheGloberFailsOrLeavesOutIsAFaceOfItsOwn) {
     for (const NVKResult_24_8& answer : {genericFailure(), success()}) {
         host.faults().fail("globElements", answer);
