@@ -155,6 +155,11 @@ bool isRegisteredTypeAmong(unsigned int typeId, std::span<const unsigned int> ty
     return typeId != 0 && std::ranges::find(typeIds, typeId) != typeIds.end();
 }
 
+bool isRegisteredType(unsigned int typeId, GeomPluginEntityType type) {
+    const unsigned int registered = GeomUtilGetRegisteredTypeId(type);
+    return isRegisteredTypeAmong(typeId, {&registered, 1});
+}
+
 bool GeomUtilIsInstance(unsigned int typeId) {
     return isOneOf(GetGeomEntityTypeMapping(), typeId, {Type::Instance, Type::PartInstance, Type::AssemblyInstance});
 }
