@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+// Much of the library's state lives once in a process and has no reset, so a test program runs each test that it is
+// asked for in a process of its own and answers what CTest would. These are the parts of its `main`, which runs after
+// the test framework has taken its flags from the command line.
+
+namespace kyt {
+
+/// Whether this process is one that a test program started to run a single test of its own.
+bool isOneTestOfAnIsolatedRun();
+
+/// Runs the one test that the filter names, printing only what the test printed and its failures, and answers 0 if
+/// it passed, `skippedExitCode` if it was skipped, and 1 otherwise (it failed, or none or more than one ran).
+int runOneTestOfAnIsolatedRun();
+
+/// Whether the test framework can do all that the command line asks within this process, as it always did: it lists
+/// the tests, shows its help, or runs one test named in full (as CTest asks), once. `unparsed` is what the framework
+/// left of the command line.
+bool runsInThisProcess(std::span<char* const> unparsed);
+
+/// Runs each test that the command line selects in a process of its own, one after the other, prints their outcomes
+/// as the test framework would and answers 0 if all passed. `arguments` is the whole command line, as given.
+int runEachTestInAProcessOfItsOwn(const std::vector<std::string>& arguments);
+
+inline constexpr int skippedExitCode = 77;
+
+} // namespace kyt
