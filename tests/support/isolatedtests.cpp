@@ -38,6 +38,16 @@ public:
     }
 };
 
+/// A fatal failure ends its test even in a helper, which ASSERT alone only leaves, so that the test doesn't go on to a
+/// null pointer. The framework catches this exception without reporting the failure again.
+class FatalFailureEndsTheTest final : public testing::EmptyTestEventListener {
+public:
+    void OnTestPartResult(const testing::TestPartResult& part) override {
+        if (part.fatally_failed())
+            throw testing::AssertionException(part);
+    }
+};
+
 enum class Verdict { passed, skipped, failed };
 
 struct TestOutcome {
@@ -240,19 +250,25 @@ bool isOneTestOfAnIsolatedRun() {
     return std::getenv(oneTestMarker) != nullptr;
 }
 
-int runOneTestOfAnIsolatedRun() {
+void printOnlyFailures() {
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);
-    const int failed = RUN_ALL_TESTS();
+}
+
+int exitCodeForTheParent(int frameworkAnswer) {
     const testing::UnitTest& run = *testing::UnitTest::GetInstance();
     if (run.test_to_run_count() != 1) {
         std::printf("%d tests ran where one was asked for\n", run.test_to_run_count());
         return 1;
     }
-    if (failed != 0)
+    if (frameworkAnswer != 0)
         return 1;
     return run.skipped_test_count() == 1 ? skippedExitCode : 0;
+}
+
+void endTestsAtTheirFirstFatalFailure() {
+    testing::UnitTest::GetInstance()->listeners().Append(new FatalFailureEndsTheTest);
 }
 
 bool runsInThisProcess(std::span<char* const> unparsed) {

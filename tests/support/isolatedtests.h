@@ -13,9 +13,13 @@ namespace kyt {
 /// Whether this process is one that a test program started to run a single test of its own.
 bool isOneTestOfAnIsolatedRun();
 
-/// Runs the one test that the filter names, printing only what the test printed and its failures, and answers 0 if
-/// it passed, `skippedExitCode` if it was skipped, and 1 otherwise (it failed, or none or more than one ran).
-int runOneTestOfAnIsolatedRun();
+/// Makes this process, one test of an isolated run, print only what its test printed and its failures: the parent
+/// prints the rest.
+void printOnlyFailures();
+
+/// What this process, one test of an isolated run, answers the parent, given what the test framework answered: 0 if
+/// the test passed, `skippedExitCode` if it was skipped, and 1 otherwise (it failed, or none or more than one ran).
+int exitCodeForTheParent(int frameworkAnswer);
 
 /// Whether the test framework can do all that the command line asks within this process, as it always did: it lists
 /// the tests, shows its help, or runs one test named in full (as CTest asks), once. `unparsed` is what the framework
@@ -25,6 +29,10 @@ bool runsInThisProcess(std::span<char* const> unparsed);
 /// Runs each test that the command line selects in a process of its own, one after the other, prints their outcomes
 /// as the test framework would and answers 0 if all passed. `arguments` is the whole command line, as given.
 int runEachTestInAProcessOfItsOwn(const std::vector<std::string>& arguments);
+
+/// Ends a test at its first fatal failure wherever that happens, also in a helper that the test goes on from. Call
+/// after every other listener has been added, for the framework tells them of a failure before this one.
+void endTestsAtTheirFirstFatalFailure();
 
 inline constexpr int skippedExitCode = 77;
 
