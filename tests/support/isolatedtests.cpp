@@ -1,13 +1,13 @@
 #include "tests/support/isolatedtests.h"
 
 #include "tests/support/childprocess.h"
+#include "tests/support/testreport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,8 +38,8 @@ public:
     }
 };
 
-/// A fatal failure ends its test even in a helper, which ASSERT alone only leaves, so that the test doesn't go on to a
-/// null pointer. The framework catches this exception without reporting the failure again.
+/// A fatal failure ends its test even inside a helper, from which ASSERT alone only returns, so that the test doesn't
+/// go on to a null pointer. The framework catches this exception without reporting the failure again.
 class FatalFailureEndsTheTest final : public testing::EmptyTestEventListener {
 public:
     void OnTestPartResult(const testing::TestPartResult& part) override {
@@ -48,27 +48,10 @@ public:
     }
 };
 
-enum class Verdict { passed, skipped, failed };
-
-struct TestOutcome {
-    std::string name;
-    ChildOutcome child;
-    Verdict verdict = Verdict::failed;
-};
-
 Verdict verdictOf(const ChildOutcome& child) {
     if (child.exitedWith(0))
         return Verdict::passed;
     return child.exitedWith(skippedExitCode) ? Verdict::skipped : Verdict::failed;
-}
-
-/// How a failed test's process ended, unless it just reported its failure.
-std::string howItEnded(const ChildOutcome& child) {
-    if (child.signal != 0)
-        return ", killed by signal " + std::to_string(child.signal) + " (" + strsignal(child.signal) + ")";
-    if (child.exitCode != 1)
-        return ", which exited with code " + std::to_string(child.exitCode);
-    return {};
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -133,7 +116,7 @@ std::vector<std::string> selectedTests(const std::vector<std::string>& arguments
     listing.insert(listing.end(), {"--gtest_list_tests", "--gtest_output="});
     const ChildOutcome listed = runChild(thisProgram, listing, childEnvironment(false));
     if (!listed.exitedWith(0))
-        throw std::runtime_error("The tests could not be listed" + howItEnded(listed) + ":\n" + listed.output);
+        throw std::runtime_error("The tests could not be listed: " + howItEnded(listed) + "\n" + listed.output);
     std::vector<std::string> tests = namesInList(listed.output);
 
     const int shards = environmentNumber("GTEST_TOTAL_SHARDS", 1);
@@ -167,6 +150,12 @@ std::string countOf(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " test" : " tests");
 }
 
+/// How a failed test's process ended, if it did more than report its failure, to follow the test's name.
+std::string endNote(const TestOutcome& test) {
+    const std::string ended = test.verdict == Verdict::failed ? howItEnded(test.child) : "";
+    return ended.empty() ? "" : ", " + ended;
+}
+
 void printOutcome(const TestOutcome& test) {
     const bool brief = GTEST_FLAG_GET(brief);
     if (test.verdict == Verdict::passed) {
@@ -180,7 +169,7 @@ void printOutcome(const TestOutcome& test) {
     if (test.verdict == Verdict::skipped)
         std::printf("[  SKIPPED ] %s%s\n", test.name.c_str(), elapsed(test.child.time).c_str());
     else
-        std::printf("[  FAILED  ] %s%s%s\n", test.name.c_str(), howItEnded(test.child).c_str(),
+        std::printf("[  FAILED  ] %s%s%s\n", test.name.c_str(), endNote(test).c_str(),
                     elapsed(test.child.time).c_str());
 }
 
@@ -192,8 +181,7 @@ void printThoseThat(Verdict verdict, const char* label, const std::vector<TestOu
     std::printf("[%s] %s, listed below:\n", label, countOf(count).c_str());
     for (const TestOutcome& test : outcomes)
         if (test.verdict == verdict)
-            std::printf("[%s] %s%s\n", label, test.name.c_str(),
-                        verdict == Verdict::failed ? howItEnded(test.child).c_str() : "");
+            std::printf("[%s] %s%s\n", label, test.name.c_str(), endNote(test).c_str());
 }
 
 /// Answers the number of tests that failed.
@@ -210,8 +198,9 @@ std::size_t printSummary(const std::vector<TestOutcome>& outcomes, std::chrono::
     return failed;
 }
 
-/// Runs the tests once, and answers whether all of them passed.
-bool runOnce(const std::vector<std::string>& arguments, const std::vector<std::string>& tests) {
+/// Runs the tests once, writes the report if one was asked for, and answers whether all of them passed.
+bool runOnce(const std::vector<std::string>& arguments, const std::vector<std::string>& tests,
+             const std::optional<std::filesystem::path>& reportFile) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<TestOutcome> outcomes;
     if (!GTEST_FLAG_GET(brief))
@@ -226,6 +215,8 @@ bool runOnce(const std::vector<std::string>& arguments, const std::vector<std::s
             break;
     }
     const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (reportFile)
+        writeXmlReport(*reportFile, outcomes, time);
     return printSummary(outcomes, time) == 0;
 }
 
@@ -251,6 +242,8 @@ bool isOneTestOfAnIsolatedRun() {
 }
 
 void printOnlyFailures() {
+    // Into a pipe, standard output would otherwise keep what a test printed before it crashed.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);
@@ -280,13 +273,14 @@ bool runsInThisProcess(std::span<char* const> unparsed) {
 
 int runEachTestInAProcessOfItsOwn(const std::vector<std::string>& arguments) {
     try {
+        const std::optional<std::filesystem::path> reportFile = reportFileFor(GTEST_FLAG_GET(output), arguments[0]);
         const std::vector<std::string> tests = selectedTests(arguments);
         const int repeat = GTEST_FLAG_GET(repeat);
         bool allPassed = true;
         for (int iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
             if (repeat != 1)
                 std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration);
-            allPassed = runOnce(arguments, tests) && allPassed;
+            allPassed = runOnce(arguments, tests, reportFile) && allPassed;
             if (!allPassed && GTEST_FLAG_GET(fail_fast))
                 break;
         }

@@ -27,7 +27,9 @@ int exitCodeForTheParent(int frameworkAnswer);
 bool runsInThisProcess(std::span<char* const> unparsed);
 
 /// Runs each test that the command line selects in a process of its own, one after the other, prints their outcomes
-/// as the test framework would and answers 0 if all passed. `arguments` is the whole command line, as given.
+/// as the test framework would, writes the XML report that `--gtest_output` asks for, and answers 0 if all passed (or
+/// were skipped). `arguments` is the whole command line, as given. The framework's flags that concern one test go on
+/// to each process; the order of the tests is the framework's, for no process sees another test to be shuffled with.
 int runEachTestInAProcessOfItsOwn(const std::vector<std::string>& arguments);
 
 /// Ends a test at its first fatal failure wherever that happens, also in a helper that the test goes on from. Call
