@@ -27,6 +27,8 @@ Contact contactAt(u64 node, std::span<const MeshEdge> edgesAtNode, const MeshFac
 
 void GeomFacetBodyHelper::updateImprintEdgeTopology(const NVKIGeometryMeshEdges& edges) {
     for (const MeshEdge& edge : NVKIGeometryMeshEdges(edges)) {
+        if (isCancelled())
+            break;
         const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
         if (chain.size() < 2)
             continue;
