@@ -33,10 +33,12 @@ void GeomFacetBodyHelper::updateImprintEdgeTopology(const NVKIGeometryMeshEdges&
         if (chain.size() < 2)
             continue;
         // Nearly every edge has all its faces already, and its first element edge shows that.
-        const NVKIGeometryMeshFaces parents = edge->getParents();
-        const auto isParent = [&](int id) {
-            return std::ranges::any_of(parents, [&](const MeshFace& parent) { return parent->getId() == id; });
-        };
+        // An edge that many faces share has as many parents, and each of them is asked about.
+        std::vector<int> parentIds;
+        for (const MeshFace& parent : edge->getParents())
+            parentIds.push_back(parent->getId());
+        std::ranges::sort(parentIds);
+        const auto isParent = [&](int id) { return std::ranges::binary_search(parentIds, id); };
         if (std::ranges::all_of(faceIdsAt({chain[0], chain[1]}), isParent))
             continue;
         for (const MeshFace& face : getFacesContainEdgeNode(edge))

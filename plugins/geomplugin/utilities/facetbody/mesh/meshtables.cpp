@@ -133,12 +133,33 @@ void EdgeElementTable::findNeighbours() {
         }
         std::ranges::sort(sides, {}, &Side::farNode);
         forEachRun(std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; }, link);
+        if (m_nodeToElements.rows[nodePosition].size() > hubSize)
+            forEachRun(
+                std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; },
+                [&](std::span<Side> run) { rememberBetweenHubs(nodes[nodePosition], run); });
     }
 }
 
+template <class Run>
+void EdgeElementTable::rememberBetweenHubs(u64 node, const Run& run) {
+    const u64 farNode = run.front().farNode;
+    if (m_nodeToElements[farNode].size() <= hubSize)
+        return;
+    Elements& elements = m_betweenHubs[GeometryElementEdge{node, farNode}];
+    for (const auto& side : run)
+        elements.push_back(m_elementToNodes.keys.ids()[side.element]);
+    std::ranges::sort(elements);
+    elements.erase(std::ranges::unique(elements).begin(), elements.end());
+}
+
 EdgeElementTable::Elements EdgeElementTable::operator[](const GeometryElementEdge& edge) const {
+    const std::span candidates = candidatesAt(m_nodeToElements, edge);
+    if (candidates.size() > hubSize) {
+        const auto known = m_betweenHubs.find(edge.normalized());
+        return known == m_betweenHubs.end() ? Elements() : known->second;
+    }
     Elements elements;
-    for (const u64 element : candidatesAt(m_nodeToElements, edge))
+    for (const u64 element : candidates)
         if (indexOfEdge(m_elementToNodes[element], edge))
             elements.push_back(element);
     return elements;

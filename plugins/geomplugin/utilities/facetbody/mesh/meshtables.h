@@ -5,6 +5,7 @@
 #include "platform/plugins/geometryelementedge.h"
 #include "plugins/geomplugin/utilities/export.h"
 
+#include <absl/container/flat_hash_map.h>
 #include <absl/container/inlined_vector.h>
 
 #include <optional>
@@ -97,6 +98,13 @@ private:
 
     void findNeighbours();
 
+    /// Nodes with more elements than this are hubs. Between two of them a look-up would cost the elements of a hub,
+    /// as many as a book of pages on one element edge has, so the elements there are kept.
+    static constexpr std::size_t hubSize = 32;
+
+    template <class Run>
+    void rememberBetweenHubs(u64 node, const Run& run);
+
     /// Whether two elements have the same nodes: one element that the mesh holds twice.
     bool areCopies(Position first, Position second) const;
 
@@ -111,6 +119,9 @@ private:
 
     /// For the side that starts at each entry of `m_elementToNodes`, the position of the element across it.
     NVKSequence<Position> m_across;
+
+    /// By element edge from its smaller node, where both nodes are hubs.
+    absl::flat_hash_map<GeometryElementEdge, Elements> m_betweenHubs;
 
     /// By element position; all false between calls. It lets a walk cost its own elements and not the mesh.
     mutable std::vector<char> m_isMember;
