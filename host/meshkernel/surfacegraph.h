@@ -4,7 +4,9 @@
 #include "platform/kernel/idindex.h"
 #include "platform/kernel/largepages.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace kyt::host {
@@ -65,6 +67,9 @@ public:
 
     /// Replaces `patch` by the facets that smooth sides lead to from `seed`, itself included.
     /// `enter(from, to)` may refuse a step, and must refuse every facet that it has let in before, and the seed.
+    ///
+    /// Facets with the same corners in one group are copies of one element, which a mesh may hold twice: only the
+    /// first of them has neighbours, and the others go wherever it goes.
     template <class Enter>
     void flood(Index seed, AngleLimit limit, std::vector<Index>& patch, Enter enter) const {
         patch.assign(1, seed);
@@ -74,6 +79,10 @@ public:
             for (Index side = 0; side < maxCorners; ++side)
                 if (isSmooth(facet, side, limit) && enter(from, facet.neighbourAt(side)))
                     patch.push_back(facet.neighbourAt(side));
+            if (!m_nextCopy.empty())
+                for (Index copy = m_nextCopy[from]; copy != none && copy != from; copy = m_nextCopy[copy])
+                    if (enter(from, copy))
+                        patch.push_back(copy);
         }
     }
 
@@ -90,6 +99,11 @@ private:
 
     std::pair<NVKDouble3DPoint, double> areaVectorOf(const Facet& facet) const;
     void pairSides(std::span<const u64> sides);
+    void pair(u64 first, u64 second);
+    std::array<Index, maxCorners> sortedCornersAt(u64 packedSide) const;
+    bool areCopies(u64 firstSide, u64 secondSide) const;
+    std::vector<u64> withoutCopies(std::span<const u64> sides);
+    void markCopy(Index copy, Index original);
     Index longestSideWithNormal(const Facet& facet) const;
     void lendNormals();
 
@@ -100,6 +114,9 @@ private:
     /// Until `link`: the sides whose lower node is the same form a list, which starts here and runs through `twins`.
     LargeVector<Index> m_lastSideAtNode;
     std::vector<Index> m_facetsWithoutArea;
+
+    /// The copies of one element form a ring through this, by facet; empty while there are none.
+    std::vector<Index> m_nextCopy;
 };
 
 } // namespace kyt::host

@@ -37,6 +37,13 @@ TEST_F(Faces, EveryKindOfSolidGivesTheSameBlock) {
     }
 }
 
+TEST_F(Faces, OnlyTheDirectionsOfNormalsCountHoweverSmallOrLargeTheMesh) {
+    for (const double scale : {1e-300, 1e-310, 1e-320, 1e300}) {
+        ASSERT_OK(identify(shapes::scaled(shapes::boxShell(2), scale))) << scale;
+        EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << scale;
+    }
+}
+
 TEST_F(Faces, AConnectedSolidIsOneRegionWhateverItsIds) {
     constexpr u64 ids[] = {34, 5,  3,  16, 24, 19, 7,  32, 28, 31, 11, 40, 22, 9,  21, 12, 37, 8,  36, 18,
                            20, 38, 29, 30, 33, 13, 17, 27, 1,  6,  14, 4,  2,  39, 15, 25, 10, 35, 23, 26};

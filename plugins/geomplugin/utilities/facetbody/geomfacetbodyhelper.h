@@ -483,6 +483,11 @@ private:
     /// Shows `message`, if one is given. If the report fails, shows that instead and forgets the request.
     NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);
 
+    /// Whether the user has cancelled the identification that is running, for the long loops of its stages, which
+    /// stop early then; the next report of progress ends the run. Once in so many calls it asks the bar again, at the
+    /// position of the last report. Outside an identification always false.
+    bool isCancelled();
+
     /// One region for each group of connected elements. A solid region never spans two meshes.
     void groupRegionsBySubMesh();
 
@@ -999,6 +1004,15 @@ private:
     /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
     absl::btree_map<int, MeshTopo> m_trackedNewTopos;
     bool m_bTracking = false;
+
+    /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the
+    /// calls left until the next poll.
+    struct CancelPoll {
+        bool active = false;
+        bool cancelled = false;
+        double position = 0;
+        int callsLeft = 0;
+    } m_cancelPoll;
 
     /// Whether the host has refused a topology object since the last `clear`.
     bool m_bTopoRefused = false;
