@@ -164,13 +164,16 @@ std::vector<u64> SurfaceGraph::withoutCopies(std::span<const u64> sides) {
 }
 
 void SurfaceGraph::markCopy(Index copy, Index original) {
-    if (m_nextCopy.empty())
+    if (m_nextCopy.empty()) {
         m_nextCopy.assign(m_facets.size(), none);
+        m_originalOf.assign(m_facets.size(), none);
+    }
     // Every side of the two finds them again.
     if (m_nextCopy[copy] != none)
         return;
     m_nextCopy[copy] = m_nextCopy[original] == none ? original : m_nextCopy[original];
     m_nextCopy[original] = copy;
+    m_originalOf[copy] = original;
 }
 
 Index SurfaceGraph::longestSideWithNormal(const Facet& facet) const {
