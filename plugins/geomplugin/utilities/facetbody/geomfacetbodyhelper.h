@@ -909,9 +909,6 @@ private:
     /// The faces that border the whole of `edge`, in the order of their ids.
     NVKIGeometryMeshFaces getFacesContainEdgeNode(const MeshEdge& edge) const;
 
-    /// Gives each face the faces that touch it, if only at a vertex.
-    void findAdjacentFace(const NVKIGeometryMeshFaces& faces);
-
     bool isElementOnFace(u64 elementId, int faceId) const { return m_elementToFace[elementId] == faceId; }
     bool isFaceOnSharedElements(const MeshFace& face) const;
     bool isQuadraticMeshMidNode(u64 nodeId) const;
