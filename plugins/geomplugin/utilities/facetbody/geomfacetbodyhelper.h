@@ -635,6 +635,15 @@ private:
     /// marked so; it is walked there and back, and stands twice unless `removeRepeats`. Parents are not touched.
     void identifyFaceTopo(const MeshFace& face, bool removeRepeats, const NVKIGeometryMeshTopos& topos);
 
+    /// The loops that `identifyFaceTopo` would give the face, and nothing changed. Each is a closed walk along the
+    /// border of the face cut along its edges: where the border touches itself at a node, it is passed once for each
+    /// fan of the face's elements there.
+    NVKSequence<NVKIGeometryMeshTopos> walkFaceLoops(const MeshFace& face, bool removeRepeats,
+                                                     const NVKIGeometryMeshTopos& topos) const;
+    /// How many times the loops of `face` pass along `edge`: once on its border, twice inside it, and once for each
+    /// sheet of the face where more of them meet along the edge.
+    int sidesInFace(const MeshFace& face, const MeshEdge& edge) const;
+
     /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end.
     void traverseVertexs();
 
