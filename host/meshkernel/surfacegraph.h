@@ -99,6 +99,7 @@ public:
         };
         absl::flat_hash_set<Index> ledOn;
         enterCopiesOf(seed, seed);
+        // NOLINTNEXTLINE(modernize-loop-convert): the patch grows while it is walked
         for (std::size_t next = 0; next < patch.size(); ++next) {
             const Index from = patch[next];
             const Index original = originalOf(from);
