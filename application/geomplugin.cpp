@@ -5,6 +5,7 @@
 #include "platform/kernel/typeregistry.h"
 #include "plugins/geomplugin/utilities/environment/atmouseinstruction.h"
 #include "plugins/geomplugin/utilities/environment/geomlocalization.h"
+#include "plugins/geomplugin/utilities/environment/performancescope.h"
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 #include "plugins/geomplugin/utilities/history/geomfacetedbodyurpackage.h"
@@ -42,6 +43,7 @@ void GeomPlugin::start(Framework::NVKIServiceAccess& access) {
     GeomServiceUtility::setNVKServiceProvider(provider);
     GeomServiceUtility::setNVKServiceAccess(&access);
     mapEntityTypes(provider);
+    startPerformanceCounter();
     GeomLocalization::initializeLocalization(PluginId::geometry, provider);
     AtMouseInstruction::initialize(PluginId::geometry, provider, {});
 }

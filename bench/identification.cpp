@@ -1,6 +1,10 @@
 // From a bare mesh to its bodies. A size counts elements, unless its name says otherwise.
 
 #include "bench/workbench.h"
+#include "plugins/geomplugin/utilities/environment/messageid.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace kyt::bench {
 namespace {
@@ -62,6 +66,40 @@ Measurement smoothEdge(int segments) {
     return Workbench(shapes::can(segments)).convert(segments, {3, 2, 0});
 }
 
+Measurement plate(int size) {
+    const int side = squareSide(size);
+    return convert(shapes::quadPlate(side, side), {1, 4, 4});
+}
+
+/// A plate read in twice, of `size` elements in all: it costs about what the plate once does, before creation refuses
+/// it for its duplicated elements.
+Measurement doubledPlate(int size) {
+    const int side = squareSide(size / 2);
+    Workbench bench(shapes::merged(
+        shapes::quadPlate(side, side),
+        shapes::quadPlate(side, side, {.elementIdOffset = static_cast<u64>(side) * static_cast<u64>(side)})));
+    return bench.refuse(bench.elementCount(), {1, 4, 4}, lumo::plugin::geometry::MessageId::MeshHasDuplicatedElements);
+}
+
+/// Triangles that all share one element edge, each at its own angle: every page is a face.
+MeshData book(int pages) {
+    MeshData mesh;
+    mesh.reserve(pages + 2, pages, 3);
+    mesh.addNode(1, {0, 0, 0});
+    mesh.addNode(2, {0, 0, 1});
+    for (int page = 0; page < pages; ++page) {
+        const double turn = 2 * std::numbers::pi * page / pages;
+        const u64 node = 3 + page;
+        mesh.addNode(node, {std::cos(turn), std::sin(turn), 0.5});
+        mesh.addElement(1 + page, host::ElementShape::Triangle, {1, 2, node});
+    }
+    return mesh;
+}
+
+Measurement pages(int count) {
+    return convert(book(count), {count, 2 * count + 1, count + 2});
+}
+
 const Cases cases{
     {"shell", shell, 1'000'000},
     {"shuffledShell", shuffledShell, 1'000'000},
@@ -72,6 +110,9 @@ const Cases cases{
     {"bosses", bosses, 10'000},
     {"holes", holes, 10'000},
     {"smoothEdge", smoothEdge, 100'000},
+    {"plate", plate, 1'000'000},
+    {"doubledPlate", doubledPlate, 1'000'000},
+    {"book", pages, 10'000},
 };
 
 } // namespace

@@ -61,6 +61,20 @@ Measurement Workbench::convert(std::size_t size, const Counts& expected) {
     return {size, identifySeconds + createBodies(), identifySeconds};
 }
 
+Measurement Workbench::refuse(std::size_t size, const Counts& expected, std::int32_t code) {
+    const double identifySeconds = identify();
+    requireCounts(expected);
+    lumo::appfw::IURCommandSeq commands;
+    GeomNURBSCreationResult bodies;
+    const double createSeconds = secondsOf([&] {
+        const GeomCreateFacetBodyResult creation =
+            helper.createFacetBody(/*analyticalFaces=*/false, /*createNurbs=*/false, /*nurbsAnalyticalFaces=*/false,
+                                   /*nurbsOption=*/false, /*solidBody=*/true, commands, bodies);
+        require(creation.result.getCode() == code, "the refusal " + std::to_string(code));
+    });
+    return {size, identifySeconds + createSeconds, identifySeconds};
+}
+
 void Workbench::requireCounts(const Counts& expected) {
     const Counts found{static_cast<int>(helper.getFaces().size()), static_cast<int>(helper.getEdges().size()),
                        static_cast<int>(helper.getVertexes().size())};

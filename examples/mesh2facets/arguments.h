@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace kyt::mesh2facets {
 
@@ -14,8 +15,11 @@ struct Arguments {
     std::optional<std::filesystem::path> mesh;
     double angle = 40;
     double vertexAngle = 40;
+    /// Never the file of `mesh`, by whatever path.
     std::optional<std::filesystem::path> out;
     bool json = false;
+    /// Not empty when help was asked for: the text to print, and nothing else is to be done.
+    std::string help;
 };
 
 class UsageError : public std::runtime_error {

@@ -1,18 +1,60 @@
 #include "examples/mesh2facets/linereader.h"
 
+#include <cerrno>
+
 namespace kyt::msh {
+
+namespace {
+
+/// Big enough that a file is read at the speed of the disk.
+constexpr std::size_t pieceSize = std::size_t{1} << 16;
+
+} // namespace
 
 bool LineReader::tryNextLine() {
     m_line = {};
-    while (m_line.empty() && !m_text.empty()) {
-        m_line = m_text.substr(0, m_text.find('\n'));
-        m_text.remove_prefix(std::min(m_line.size() + 1, m_text.size()));
+    while (m_line.empty() && (!m_text.empty() || readPiece())) {
+        m_line = takeLine();
         ++m_lineNumber;
+        if (m_line.ends_with('\n'))
+            m_line.remove_suffix(1);
+        if (m_line.size() > longestLine)
+            fail("the line is longer than " + std::to_string(longestLine) + " characters");
         skip(0);
     }
     while (!m_line.empty() && isBlank(m_line.back()))
         m_line.remove_suffix(1);
     return !m_line.empty();
+}
+
+std::string_view LineReader::takeLine() {
+    std::size_t end = m_text.find('\n');
+    // A line that goes on without end is cut once it is too long: one character past the longest is enough to say so.
+    while (end == std::string_view::npos && m_text.size() <= longestLine) {
+        const std::size_t searched = m_text.size();
+        if (!readPiece())
+            break;
+        end = m_text.find('\n', searched);
+    }
+    const std::string_view line = m_text.substr(0, end == std::string_view::npos ? end : end + 1);
+    m_text.remove_prefix(line.size());
+    return line;
+}
+
+bool LineReader::readPiece() {
+    if (!m_stream || m_stream->eof())
+        return false;
+    // The lines already gone through are dropped, so that only the one being read is kept.
+    m_pieces.erase(0, m_pieces.size() - m_text.size());
+    const std::size_t kept = m_pieces.size();
+    m_pieces.resize(kept + pieceSize);
+    errno = 0;
+    m_stream->read(m_pieces.data() + kept, static_cast<std::streamsize>(pieceSize));
+    m_pieces.resize(kept + static_cast<std::size_t>(m_stream->gcount()));
+    if (m_stream->bad() || (m_stream->fail() && !m_stream->eof()))
+        throw FileError(m_file, "can't be read: " + std::generic_category().message(errno));
+    m_text = m_pieces;
+    return m_pieces.size() > kept;
 }
 
 void LineReader::nextLine(std::string_view what) {

@@ -3,13 +3,21 @@
 #include "examples/mesh2facets/mshreader.h"
 
 #include <charconv>
+#include <istream>
 
 namespace kyt::msh {
 
-/// Walks through a text line by line and word by word, and raises `FileError` for the line that it is on.
+/// Walks through a text line by line and word by word, and raises `FileError` for the line that it is on, and for a
+/// line longer than `longestLine`.
 class LineReader {
 public:
     LineReader(std::string_view text, std::filesystem::path file) : m_text(text), m_file(std::move(file)) {}
+
+    /// Reads `stream` piece by piece as the lines are wanted, and holds no more of it than the longest line needs.
+    LineReader(std::istream& stream, std::filesystem::path file) : m_stream(&stream), m_file(std::move(file)) {}
+
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
     /// Goes to the next line that is not blank. False at the end of the text.
     bool tryNextLine();
@@ -51,8 +59,18 @@ private:
         m_line.remove_prefix(count);
     }
 
+    /// The next raw line, with its end of line, from what is left of the text.
+    std::string_view takeLine();
+
+    /// Appends the next piece of the stream to what is left of the text. False at its end, or without a stream.
+    bool readPiece();
+
+    /// What is left of the text.
     std::string_view m_text;
     std::string_view m_line;
+    std::istream* m_stream = nullptr;
+    /// What has been read of the stream and not yet gone through.
+    std::string m_pieces;
     std::size_t m_lineNumber = 0;
     std::filesystem::path m_file;
 };

@@ -112,7 +112,10 @@ ExitStatus complain(ExitStatus status, std::string reason) {
 ExitStatus run(std::span<const char* const> words) {
     try {
         const Arguments arguments = parseArguments(words);
-        (arguments.json ? printJson : printSummary)(std::cout, convert(arguments));
+        if (!arguments.help.empty())
+            std::cout << arguments.help;
+        else
+            (arguments.json ? printJson : printSummary)(std::cout, convert(arguments));
         return std::cout.flush() ? Done : complain(BadInput, "the standard output can't be written");
     } catch (const UsageError& error) {
         return complain(BadInput, error.what() + std::string("; usage: ") + usage);

@@ -44,7 +44,9 @@ private:
 /// A count in the file only ever bounds a loop, each turn of which needs a line or a word; none reserves memory.
 class Parser {
 public:
-    Parser(std::string_view text, const std::filesystem::path& file) : m_in(text, file) {}
+    /// `source` is a text or a stream.
+    template <class Source>
+    Parser(Source& source, const std::filesystem::path& file) : m_in(source, file) {}
 
     Content parse() {
         readFormat();
@@ -271,22 +273,6 @@ private:
     std::map<std::int64_t, NVKSequence<u64>> m_groups;
 };
 
-std::string contentOf(const std::filesystem::path& file) {
-    errno = 0;
-    std::ifstream stream(file, std::ios::binary);
-    std::string text;
-    std::error_code hasNoSize;
-    if (const auto size = std::filesystem::file_size(file, hasNoSize); stream && !hasNoSize)
-        text.reserve(size);
-
-    std::array<char, 1 << 16> chunk;
-    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0)
-        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
-    if (!stream.eof())
-        throw FileError(file, "can't be read: " + std::generic_category().message(errno));
-    return text;
-}
-
 } // namespace
 
 FileError::FileError(const std::filesystem::path& file, const std::string& reason)
@@ -300,7 +286,11 @@ Content parse(std::string_view text, const std::filesystem::path& file) {
 }
 
 Content read(const std::filesystem::path& file) {
-    return parse(contentOf(file), file);
+    errno = 0;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw FileError(file, "can't be read: " + std::generic_category().message(errno));
+    return Parser(stream, file).parse();
 }
 
 } // namespace kyt::msh

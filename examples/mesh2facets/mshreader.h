@@ -22,11 +22,15 @@ struct Content {
     std::map<std::int64_t, NVKSequence<u64>> physicalGroups;
 };
 
+/// No line of a mesh file is longer; one that is, such as that of a file that is no text, is refused.
+inline constexpr std::size_t longestLine = std::size_t{1} << 20;
+
 /// The elements of the highest dimension in a text of Gmsh's formats MSH 2.2 and 4.1, with all its nodes. `file` is
 /// for the messages. Whatever the text holds, this answers a sound mesh or raises `FileError`, and needs memory only
 /// in proportion to its length.
 Content parse(std::string_view text, const std::filesystem::path& file);
 
+/// Like `parse`, as the file is read: what is no mesh is refused at its first wrong line, even if the file never ends.
 Content read(const std::filesystem::path& file);
 
 } // namespace kyt::msh

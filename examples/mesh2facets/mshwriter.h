@@ -17,7 +17,8 @@ public:
     /// A point, a line, a triangle or a quadrilateral, linear or quadratic. Elements are numbered as they come.
     void addElement(int dimension, int entity, std::span<const u64> nodeIds);
 
-    /// Replaces `file` once all is written, or raises `FileError` and leaves it as it was.
+    /// Replaces `file` once all is written, or raises `FileError` and leaves it as it was. A symbolic link is written
+    /// through, and a file keeps its mode. A file that the user may not write is refused, whatever its folder allows.
     void save(const std::filesystem::path& file) const;
 
 private:

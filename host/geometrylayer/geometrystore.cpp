@@ -150,11 +150,14 @@ std::int32_t GeometryStore::add(Type type, std::shared_ptr<const Facets> facets,
 }
 
 void GeometryStore::link(std::int32_t parent, std::int32_t child) {
-    // An entity may have very many children, but it has few parents.
+    // An entity may have very many children, and an edge where many faces meet as many parents: the shorter list
+    // tells whether the two are linked.
     auto& parents = writable(child).parents;
-    if (std::ranges::find(parents, parent) != parents.end())
+    auto& children = writable(parent).children;
+    if (parents.size() <= children.size() ? std::ranges::find(parents, parent) != parents.end()
+                                          : std::ranges::find(children, child) != children.end())
         return;
-    writable(parent).children.push_back(child);
+    children.push_back(child);
     parents.push_back(parent);
 }
 

@@ -3,6 +3,11 @@
 #include "host/geometrylayer/facets.h"
 #include "platform/kernel/idmap.h"
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
+
+#include <set>
+
 namespace kyt::host {
 
 namespace {
@@ -21,6 +26,13 @@ NVKResult_24_8 refusal(std::int32_t code, const std::string& reason, Id id) {
     return refusal(code, reason + ": " + std::to_string(id));
 }
 
+/// Two corners of a facet, the smaller first.
+using Side = std::pair<u64, u64>;
+
+Side sideOf(u64 a, u64 b) {
+    return std::minmax(a, b);
+}
+
 void normalise(Links& links) {
     std::ranges::sort(links);
     links.erase(std::unique(links.begin(), links.end()), links.end());
@@ -35,7 +47,9 @@ public:
         for (const auto check :
              {&RecordCheck::checkIds, &RecordCheck::checkChildKinds, &RecordCheck::checkLinksAreMutual,
               &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
-              &RecordCheck::checkLoopsLieOnFaces})
+              &RecordCheck::checkLoopsLieOnFaces, &RecordCheck::checkEdgesMeetVertexesAtTheirEnds,
+              &RecordCheck::checkFacesLieInRegions, &RecordCheck::checkLoopsHoldTheBorders,
+              &RecordCheck::checkLoopsAreClosedWalks})
             if (NVKResult_24_8 result = (this->*check)(); result.isFailure())
                 return result;
         return success();
@@ -138,6 +152,22 @@ private:
         return success();
     }
 
+    /// A ring without a vertex has no end at its seam.
+    NVKResult_24_8 checkEdgesMeetVertexesAtTheirEnds() {
+        absl::flat_hash_set<u64> vertexNodes;
+        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+            vertexNodes.insert(vertex.nodeId);
+        for (const HRLFacetEdge& edge : m_topology.edges) {
+            const std::span<const u64> nodes = edge.nodeIds;
+            const bool isRing = nodes.front() == nodes.back() && edge.childVertexes.empty();
+            const auto inside = isRing ? nodes : nodes.subspan(1, nodes.size() - 2);
+            if (std::ranges::any_of(inside, [&](u64 node) { return vertexNodes.contains(node); }))
+                return refusal(FacetError::invalidTopology, "An edge passes through a vertex that is none of its ends",
+                               edge.id);
+        }
+        return success();
+    }
+
     NVKResult_24_8 checkElements() {
         std::vector<bool> isTaken(m_facets.elements().size());
         for (const HRLFacetFace& face : m_topology.faces) {
@@ -200,6 +230,91 @@ private:
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
         }
         return success();
+    }
+
+    NVKResult_24_8 checkFacesLieInRegions() {
+        std::vector<std::uint32_t> regionsOfFace(m_topology.faces.size());
+        for (const HRLFacetRegion& region : m_topology.regions) {
+            for (const std::int32_t face : region.childFaces)
+                ++regionsOfFace[indexOf(face)];
+            if (std::set(region.childFaces.begin(), region.childFaces.end()).size() != region.childFaces.size())
+                return refusal(FacetError::invalidTopology, "A region lists a face twice", region.id);
+        }
+        for (std::uint32_t index = 0; index < regionsOfFace.size(); ++index)
+            if (regionsOfFace[index] == 0)
+                return refusal(FacetError::invalidTopology, "A face lies in no region", m_topology.faces[index].id);
+        return success();
+    }
+
+    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
+    /// nodes of a quadratic mesh.
+    NVKResult_24_8 checkLoopsHoldTheBorders() {
+        std::vector<bool> isMidNode(m_facets.nodes().size());
+        for (const u64 element : m_facets.elements().ids())
+            for (const u64 node : m_facets.midNodesOf(element))
+                isMidNode[m_facets.nodes().find(node)] = true;
+        for (const HRLFacetFace& face : m_topology.faces) {
+            absl::flat_hash_map<Side, std::uint32_t> facetsAt;
+            for (const u64 element : face.elementIds) {
+                const std::span corners = m_facets.cornersOf(element);
+                for (std::size_t corner = 0; corner < corners.size(); ++corner)
+                    if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
+                        side.first != side.second)
+                        ++facetsAt[side];
+            }
+            absl::flat_hash_set<Side> onLoops;
+            for (const std::int32_t loop : face.childLoops) {
+                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
+                    if (!is(Kind::Edge, member))
+                        continue;
+                    std::optional<u64> previous;
+                    for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
+                        if (isMidNode[m_facets.nodes().find(node)])
+                            continue;
+                        if (previous)
+                            onLoops.insert(sideOf(*previous, node));
+                        previous = node;
+                    }
+                }
+            }
+            for (const auto& [side, count] : facetsAt)
+                if (count == 1 && !onLoops.contains(side))
+                    return refusal(FacetError::invalidTopology, "The border of a face leaves its loops", face.id);
+        }
+        return success();
+    }
+
+    /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
+    /// free vertex is a loop by itself.
+    NVKResult_24_8 checkLoopsAreClosedWalks() {
+        for (const HRLFacetLoop& loop : m_topology.loops)
+            if (!isClosedWalk(loop.members))
+                return refusal(FacetError::invalidTopology, "A loop is no closed walk", loop.id);
+        return success();
+    }
+
+    bool isClosedWalk(const HRLLongList& members) const {
+        if (members.size() == 1 && is(Kind::Vertex, members.front()))
+            return true;
+        if (members.empty() || !std::ranges::all_of(members, [&](std::int32_t id) { return is(Kind::Edge, id); }))
+            return false;
+        const auto endsOf = [&](std::int32_t edge) {
+            const NVKSequence<u64>& nodes = m_topology.edges[indexOf(edge)].nodeIds;
+            return std::pair(nodes.front(), nodes.back());
+        };
+        const auto [first, last] = endsOf(members.front());
+        for (const auto& [start, from] : {std::pair(first, last), std::pair(last, first)}) {
+            u64 node = from;
+            bool goesOn = true;
+            for (std::size_t at = 1; at < members.size() && goesOn; ++at) {
+                const auto [a, b] = endsOf(members[at]);
+                goesOn = a == node || b == node;
+                node = a == node ? b : a;
+            }
+            if (goesOn && node == start)
+                return true;
+        }
+        return false;
     }
 
     const Facets& m_facets;

@@ -1,5 +1,7 @@
 #include "host/meshkernel/surfacegraph.h"
 
+#include <cmath>
+
 namespace kyt::host {
 
 namespace {
@@ -95,10 +97,18 @@ std::pair<NVKDouble3DPoint, double> SurfaceGraph::areaVectorOf(const Facet& face
     const NVKDouble3DPoint first = pointAt(c) - pointAt(a);
     const NVKDouble3DPoint second = pointAt(d != none ? d : a) - pointAt(b);
     const double extent = std::max(largestComponentOf(first), largestComponentOf(second));
-    if (!std::isnormal(extent))
+    if (!(extent > 0) || !std::isfinite(extent))
         return {};
-    const double scale = 1 / extent;
-    return {cross(first * scale, second * scale), extent};
+    if (const double scale = 1 / extent; std::isfinite(scale))
+        return {cross(first * scale, second * scale), extent};
+
+    // Below the smallest normal number the reciprocal overflows, but a power of two still scales exactly; the
+    // extent is then the unit that the facet was scaled to.
+    const int exponent = -std::ilogb(extent);
+    const auto scaled = [exponent](const NVKDouble3DPoint& v) {
+        return NVKDouble3DPoint{std::ldexp(v.x, exponent), std::ldexp(v.y, exponent), std::ldexp(v.z, exponent)};
+    };
+    return {cross(scaled(first), scaled(second)), std::ldexp(1.0, -exponent)};
 }
 
 /// `sides` are sorted and all have the same lower node.
@@ -109,11 +119,61 @@ void SurfaceGraph::pairSides(std::span<const u64> sides) {
             ++end;
         while (end < sides.size() && higherNodeOf(sides[end]) == higherNodeOf(sides[first]) &&
                groupOf(sides[end]) == groupOf(sides[first]));
-        if (end - first == 2) {
-            twinOf(sideOf(sides[first])) = sideOf(sides[first + 1]);
-            twinOf(sideOf(sides[first + 1])) = sideOf(sides[first]);
+        if (end - first == 2 && !areCopies(sides[first], sides[first + 1])) {
+            pair(sides[first], sides[first + 1]);
+        } else if (end - first >= 2) {
+            if (const std::vector<u64> distinct = withoutCopies(sides.subspan(first, end - first));
+                distinct.size() == 2)
+                pair(distinct[0], distinct[1]);
         }
     }
+}
+
+void SurfaceGraph::pair(u64 first, u64 second) {
+    twinOf(sideOf(first)) = sideOf(second);
+    twinOf(sideOf(second)) = sideOf(first);
+}
+
+std::array<Index, SurfaceGraph::maxCorners> SurfaceGraph::sortedCornersAt(u64 packedSide) const {
+    std::array<Index, maxCorners> corners = m_facets[sideOf(packedSide) / maxCorners].corners;
+    std::ranges::sort(corners);
+    return corners;
+}
+
+bool SurfaceGraph::areCopies(u64 firstSide, u64 secondSide) const {
+    return sortedCornersAt(firstSide) == sortedCornersAt(secondSide);
+}
+
+// A copy sits on every side of its original, so each side finds it. It takes the place of its original and joins
+// nothing itself, and the original meets its neighbours as if it were there once.
+std::vector<u64> SurfaceGraph::withoutCopies(std::span<const u64> sides) {
+    const auto facetOf = [](u64 packed) { return sideOf(packed) / maxCorners; };
+    std::vector<std::pair<std::array<Index, maxCorners>, u64>> byCorners;
+    for (const u64 side : sides)
+        byCorners.emplace_back(sortedCornersAt(side), side);
+    std::ranges::sort(byCorners);
+    std::vector<u64> distinct;
+    for (std::size_t i = 0; i < byCorners.size(); ++i) {
+        if (i > 0 && byCorners[i].first == byCorners[i - 1].first) {
+            markCopy(facetOf(byCorners[i].second), facetOf(distinct.back()));
+        } else {
+            distinct.push_back(byCorners[i].second);
+        }
+    }
+    return distinct;
+}
+
+void SurfaceGraph::markCopy(Index copy, Index original) {
+    if (m_nextCopy.empty()) {
+        m_nextCopy.assign(m_facets.size(), none);
+        m_originalOf.assign(m_facets.size(), none);
+    }
+    // Every side of the two finds them again.
+    if (m_nextCopy[copy] != none)
+        return;
+    m_nextCopy[copy] = m_nextCopy[original] == none ? original : m_nextCopy[original];
+    m_nextCopy[original] = copy;
+    m_originalOf[copy] = original;
 }
 
 Index SurfaceGraph::longestSideWithNormal(const Facet& facet) const {

@@ -4,7 +4,11 @@
 #include "platform/kernel/idindex.h"
 #include "platform/kernel/largepages.h"
 
+#include <absl/container/flat_hash_set.h>
+
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace kyt::host {
@@ -65,15 +69,44 @@ public:
 
     /// Replaces `patch` by the facets that smooth sides lead to from `seed`, itself included.
     /// `enter(from, to)` may refuse a step, and must refuse every facet that it has let in before, and the seed.
+    ///
+    /// Facets with the same corners in one group are copies of one element, which a mesh may hold twice or which a
+    /// shell glued on another repeats: they are one piece of surface. A step onto one of them may enter each, and
+    /// each reached copy leads on as the others would.
     template <class Enter>
     void flood(Index seed, AngleLimit limit, std::vector<Index>& patch, Enter enter) const {
         patch.assign(1, seed);
+        if (m_originalOf.empty()) {
+            for (std::size_t next = 0; next < patch.size(); ++next) {
+                const Index from = patch[next];
+                for (Index side = 0; side < maxCorners; ++side)
+                    if (isSmooth(m_facets[from], side, limit) && enter(from, m_facets[from].neighbourAt(side)))
+                        patch.push_back(m_facets[from].neighbourAt(side));
+            }
+            return;
+        }
+
+        // Only an original has neighbours. Its copies are stepped onto together, and it leads on once for all of
+        // them, so that many copies cost no more than their number.
+        const auto enterCopiesOf = [&](Index from, Index facet) {
+            for (Index copy = facet;;) {
+                if (copy != from && enter(from, copy))
+                    patch.push_back(copy);
+                copy = m_nextCopy[copy];
+                if (copy == none || copy == facet)
+                    break;
+            }
+        };
+        absl::flat_hash_set<Index> ledOn;
+        enterCopiesOf(seed, seed);
         for (std::size_t next = 0; next < patch.size(); ++next) {
             const Index from = patch[next];
-            const Facet& facet = m_facets[from];
+            const Index original = originalOf(from);
+            if (!ledOn.insert(original).second)
+                continue;
             for (Index side = 0; side < maxCorners; ++side)
-                if (isSmooth(facet, side, limit) && enter(from, facet.neighbourAt(side)))
-                    patch.push_back(facet.neighbourAt(side));
+                if (isSmooth(m_facets[original], side, limit))
+                    enterCopiesOf(from, m_facets[original].neighbourAt(side));
         }
     }
 
@@ -90,6 +123,11 @@ private:
 
     std::pair<NVKDouble3DPoint, double> areaVectorOf(const Facet& facet) const;
     void pairSides(std::span<const u64> sides);
+    void pair(u64 first, u64 second);
+    std::array<Index, maxCorners> sortedCornersAt(u64 packedSide) const;
+    bool areCopies(u64 firstSide, u64 secondSide) const;
+    std::vector<u64> withoutCopies(std::span<const u64> sides);
+    void markCopy(Index copy, Index original);
     Index longestSideWithNormal(const Facet& facet) const;
     void lendNormals();
 
@@ -100,6 +138,13 @@ private:
     /// Until `link`: the sides whose lower node is the same form a list, which starts here and runs through `twins`.
     LargeVector<Index> m_lastSideAtNode;
     std::vector<Index> m_facetsWithoutArea;
+
+    Index originalOf(Index facet) const { return m_originalOf[facet] == none ? facet : m_originalOf[facet]; }
+
+    /// The copies of one element form a ring through this, by facet, and know the first of them, which alone has
+    /// neighbours. Both are empty while there are none.
+    std::vector<Index> m_nextCopy;
+    std::vector<Index> m_originalOf;
 };
 
 } // namespace kyt::host

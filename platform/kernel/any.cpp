@@ -3,6 +3,8 @@
 #include "platform/kernel/stringutility.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace NVK {
 namespace {
@@ -14,6 +16,13 @@ std::optional<Target> numberAs(Source value) {
         const double end = std::ldexp(1.0, std::numeric_limits<Target>::digits);
         const bool fits = whole >= static_cast<double>(std::numeric_limits<Target>::min()) && whole < end;
         return fits ? std::optional(static_cast<Target>(whole)) : std::nullopt;
+    } else if constexpr (std::integral<Target>) {
+        // An integer that the target can't hold would come out wrapped, and be taken for a different one.
+        return std::in_range<Target>(value) ? std::optional(static_cast<Target>(value)) : std::nullopt;
+    } else if constexpr (std::floating_point<Source> && sizeof(Target) < sizeof(Source)) {
+        // A finite real beyond the narrower range would come out infinite; the text parsers refuse it as well.
+        const bool fits = !std::isfinite(value) || std::abs(value) <= std::numeric_limits<Target>::max();
+        return fits ? std::optional(static_cast<Target>(value)) : std::nullopt;
     } else {
         return static_cast<Target>(value);
     }

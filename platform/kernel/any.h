@@ -74,7 +74,8 @@ public:
 
     /// The value as a `T`, or nothing if it can't be converted.
     ///
-    /// Numbers convert among themselves, a real to an integer by truncation if that fits. An enumeration converts
+    /// Numbers convert among themselves when the value fits the target, a real to an integer by truncation; a real
+    /// too large for a narrower real doesn't convert, an infinity or a NaN does. An enumeration converts
     /// through its integer, a text to the number that it spells or to the other kind of text, and a sequence element
     /// by element. A nested value is unwrapped first. A boolean converts neither from nor to anything else.
     template <class T>

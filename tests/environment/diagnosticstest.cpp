@@ -1,3 +1,4 @@
+#include "application/geomplugin.h"
 #include "host/kernel/configuration.h"
 #include "plugins/geomplugin/utilities/environment/geompluginenv.h"
 #include "plugins/geomplugin/utilities/environment/geomtracetool.h"
@@ -11,17 +12,42 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
+/// Runs `work` in a process that then exits.
+void inOwnProcess(void (*work)()) {
+    EXPECT_EXIT((work(), std::exit(0)), testing::ExitedWithCode(0), "");
+}
+
+void set(const host::MemoryHost& host, const char16_t* setting, const std::string& value) {
+    host.get<host::ConfigurationManager>().nonDeliverable().set(setting, value);
+}
+
 class Diagnostics : public testing::Test {
 protected:
-    void set(const char16_t* setting, const std::string& value) {
-        host.get<host::ConfigurationManager>().nonDeliverable().set(setting, value);
-    }
-
-    /// Runs `work` in a process that then exits.
-    static void inOwnProcess(void (*work)()) { EXPECT_EXIT((work(), std::exit(0)), testing::ExitedWithCode(0), ""); }
+    void set(const char16_t* setting, const std::string& value) { geometry::set(host, setting, value); }
 
     TemporaryFolder folder;
     Application host;
+};
+
+/// The plug-in starts in a host whose settings come first, as a deployment's do.
+class PerformanceReport : public testing::Test {
+protected:
+    void startWith(const std::string& testPerformance) {
+        set(host, Setting::testPerformance, testPerformance);
+        GeomPlugin::start(host.services());
+        started = true;
+    }
+
+    ~PerformanceReport() override {
+        if (started)
+            GeomPlugin::stop();
+    }
+
+    static std::string header() { return "[0-9]{4}-[1-9][0-9]?-[1-9][0-9]?  [0-9]+::[0-9]+::[0-9]+\n"; }
+
+    TemporaryFolder folder;
+    host::MemoryHost host;
+    bool started = false;
 };
 
 TEST_F(Diagnostics, TraceLinesOfAnyLengthGoToTheFileOnceItCanBeOpened) {
@@ -38,7 +64,7 @@ TEST_F(Diagnostics, TraceLinesOfAnyLengthGoToTheFileOnceItCanBeOpened) {
     EXPECT_EQ(folder.read("later/trace.txt"), "old\n" + longText + "\n\n");
 }
 
-TEST_F(Diagnostics, NothingIsTracedOrTimedUnlessAskedForAtFirstUse) {
+TEST_F(Diagnostics, NothingIsTracedOrTimedUnlessAskedFor) {
     EXPECT_FALSE(GeomTraceTool::IsEnableGEOMTraceByEnv());
     set(Setting::tracePath, folder.path() / "trace.txt");
     EXPECT_FALSE(GeomTraceTool::GEOMTraceEnv("lost"));
@@ -48,9 +74,9 @@ TEST_F(Diagnostics, NothingIsTracedOrTimedUnlessAskedForAtFirstUse) {
     EXPECT_TRUE(is_empty(folder.path()));
 }
 
-TEST_F(Diagnostics, EachProcessAppendsItsPerformanceReport) {
-    set(Setting::testPerformance, "0");
-    set(Setting::performanceLogPath, folder.write("report.log", "earlier\n"));
+TEST_F(PerformanceReport, IsAppendedByEachProcess) {
+    set(host, Setting::performanceLogPath, folder.write("report.log", "earlier\n"));
+    startWith("0");
 
     inOwnProcess([] {
         const PerformanceScope plugin;
@@ -68,9 +94,19 @@ TEST_F(Diagnostics, EachProcessAppendsItsPerformanceReport) {
         return "\\[Time\\]" + seconds + " \\[Counter\\]    " + std::to_string(count) + " \\[AverageTime\\]" + seconds +
                " \\[Function\\] " + name + "\n";
     };
-    const std::string header = "[0-9]{4}-[1-9][0-9]?-[1-9][0-9]?  [0-9]+::[0-9]+::[0-9]+\n";
-    EXPECT_THAT(folder.read("report.log"), testing::MatchesRegex("earlier\n" + header + line(1, "Plug-in") +
+    EXPECT_THAT(folder.read("report.log"), testing::MatchesRegex("earlier\n" + header() + line(1, "Plug-in") +
                                                                  line(2, "slow") + line(1, "Plug-in")));
+}
+
+TEST_F(PerformanceReport, IsWrittenWhereNothingWasTimedAndFollowsOnlyTheSettingsOfTheStart) {
+    set(host, Setting::performanceLogPath, folder.path() / "report.log");
+    startWith("on");
+    set(host, Setting::testPerformance, "");
+    set(host, Setting::performanceLogPath, folder.path() / "later.log");
+
+    inOwnProcess([] {});
+    EXPECT_THAT(folder.read("report.log"), testing::MatchesRegex(header()));
+    EXPECT_FALSE(exists(folder.path() / "later.log"));
 }
 
 } // namespace

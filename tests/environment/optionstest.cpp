@@ -42,7 +42,8 @@ TEST(Settings, TextsFallBackToTheOtherSectionAndNothingElseDoes) {
 }
 
 TEST(Settings, ReenteringALookUpRaisesAndLeavesTheLockFree) {
-    Application host;
+    // Without the plug-in started, whose start reads settings, the first look-up of the process is the one below.
+    host::MemoryHost host;
     host.faults().intercept("findConfiguration", [] {
         GeomPluginEnv::instance()->isTestMode();
         return std::nullopt;

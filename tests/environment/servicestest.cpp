@@ -137,6 +137,19 @@ TEST(EntityTypes, TranslateTheGeometryLayersKinds) {
     EXPECT_FALSE(GeomUtilIsInstance(registeredTypeId(Type::Assembly)));
 }
 
+TEST(EntityTypes, TakeZeroForNoneOfTheTypesThatTheRegistryLacks) {
+    Application host;
+    GeomEntityTypeMapping& mapping = GetGeomEntityTypeMapping();
+    mapping.cleanup();
+    mapping.setTypeId(Type::Geometry, registeredTypeId(Type::Geometry));
+    mapping.setTypeId(Type::PartInstance, registeredTypeId(Type::PartInstance));
+
+    EXPECT_FALSE(GeomUtilIsInstance(0)) << "the instance types are not all registered";
+    EXPECT_FALSE(GeomUtilIsGeometryType(0)) << "the facet bodies are not registered";
+    EXPECT_TRUE(GeomUtilIsInstance(registeredTypeId(Type::PartInstance)));
+    EXPECT_FALSE(GeomUtilIsInstance(registeredTypeId(Type::Instance)));
+}
+
 TEST(Events, TheCancelEventReachesThePluginsDomain) {
     Application host;
     std::vector<int> seen;

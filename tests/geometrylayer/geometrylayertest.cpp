@@ -51,6 +51,43 @@ TEST(GeometryLayer, RefusesRecordsThatDontFitAndMakesNothingOfThem) {
     EXPECT_OK(create(boxRecords()));
 }
 
+TEST(GeometryLayer, RefusesFacesThatItCouldNotBoundAndSaysWhy) {
+    // The ids: vertexes 1 to 8, the region 9, then each face, its loop and its new edges. So the edge from node 1 to
+    // node 5 is 12, in the loops 11 and 23 of the faces 10 and 22 at the least x and at the least y.
+    const auto leaveSecondFace = [](BodyRecords& r) {
+        HRLFacetEdge& edge = r.topology.edges[0];
+        r.topology.loops[2].members.eraseIf([&](std::int32_t member) { return member == edge.id; });
+        edge.parentLoops = {r.topology.loops[0].id};
+    };
+    using Spoil = std::function<void(BodyRecords&)>;
+    const std::pair<Spoil, const char*> cases[] = {
+        {[](BodyRecords& r) {
+             std::swap(r.topology.loops[0].members.writableAt(1), r.topology.loops[0].members.writableAt(2));
+         },
+         "A loop is no closed walk: 11"},
+        {leaveSecondFace, "The border of a face leaves its loops: 22"},
+        {[&](BodyRecords& r) { leaveSecondFace(r), r.topology.edges[0].nodeIds = {1, 7, 5}; },
+         "An edge passes through a vertex that is none of its ends: 12"},
+        {[](BodyRecords& r) { r.topology.regions[0].childFaces.eraseIf([](std::int32_t face) { return face == 10; }); },
+         "A face lies in no region: 10"},
+        {[](BodyRecords& r) { r.topology.regions[0].childFaces.push_back(10); }, "A region lists a face twice: 9"},
+    };
+
+    MemoryHost host;
+    auto& store = host.get<GeometryStore>();
+    store.setActivePart(store.addPart(u"Part"));
+    for (const auto& [spoil, reason] : cases) {
+        BodyRecords records = boxRecords();
+        spoil(records);
+        HRLLongList bodies, recordIds, entityIds;
+        const NVKResult_24_8 result = host.get<ModifyTool>().HRLCreateFacetBodiesByMeshData(
+            records.mesh, records.topology, {}, bodies, recordIds, entityIds);
+        EXPECT_THAT(result, HasCode(FacetError::invalidTopology)) << reason;
+        EXPECT_THAT(testing::PrintToString(result), HasSubstr(reason));
+    }
+    EXPECT_EQ(store.lastId(), store.activePart());
+}
+
 TEST(GeometryLayer, WalksUpAndDownFromAssembliesToVertexes) {
     MemoryHost host;
     auto& store = host.get<GeometryStore>();

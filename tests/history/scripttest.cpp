@@ -34,12 +34,20 @@ private:
 /// A datum plane whose script uses the name of its variable in every other way as well.
 class Plane final : public host::Object {
 public:
-    Plane() : Object(u"Plane", u"plane", GeomUtilGetRegisteredTypeId(GeomPluginEntityType::DatumPlane)) {}
+    explicit Plane(UnicodeString lines = u"p = getPart( pathName = \"p\\\"p\", p = p.p ) # p\n",
+                   UnicodeString variable = u"p")
+        : Object(u"Plane", u"plane", GeomUtilGetRegisteredTypeId(GeomPluginEntityType::DatumPlane)),
+          m_lines(std::move(lines)),
+          m_variable(std::move(variable)) {}
 
     UnicodeString getScriptObject(UnicodeString& lines) const override {
-        lines = u"p = getPart( pathName = \"p\\\"p\", p = p.p ) # p\n";
-        return u"p";
+        lines = m_lines;
+        return m_variable;
     }
+
+private:
+    UnicodeString m_lines;
+    UnicodeString m_variable;
 };
 
 class Script : public CreationFixture {
@@ -145,6 +153,59 @@ TEST_F(Script, NamesOneEntityWithoutWreckingItsLines) {
     EXPECT_EQ(command.recordEntityRef(plane->getEntityReference(), u"top"),
               u"top = getPart( pathName = \"p\\\"p\", p = top.p ) # p\n");
     EXPECT_EQ(command.recordEntityRef({}, u"none"), u"");
+}
+
+TEST_F(Script, RenamesAPlanesVariableWhereverPythonUsesIt) {
+    struct Case {
+        const char16_t* variable;
+        const char16_t* lines;
+        const char16_t* renamed;
+    };
+    const std::vector<Case> cases{
+        {u"r", u"r = lumo.plane(r\"a\", b=r)\n", u"top = lumo.plane(r\"a\", b=top)\n"},
+        {u"f", u"f = f\"{f}\" + F'{f!r:>{f}}' + Rf\"{f}\\{{f}}\" + f\"\\N{BULLET} {f.f}\"\n",
+         u"top = f\"{top}\" + F'{top!r:>{top}}' + Rf\"{top}\\{{f}}\" + f\"\\N{BULLET} {top.f}\"\n"},
+        {u"f", u"f = f\"{g(f, k='f', f=f)}{d[f:f]:{f}}{f!=f}{ {f: 1}[f] }\"\n",
+         u"top = f\"{g(top, k='f', f=top)}{d[top:top]:{top}}{top!=top}{ {top: 1}[top] }\"\n"},
+        {u"b", u"b = B\"b\" + rB'b' + bR\"\"\"b\"b\n\"\"\" # b\nb = b\n",
+         u"top = B\"b\" + rB'b' + bR\"\"\"b\"b\n\"\"\" # b\ntop = top\n"},
+        {u"u", u"u = U\"u\" + x.u + x . u + g(u=u, v = u,\n  u\n  =u)\n",
+         u"top = U\"u\" + x.u + x . u + g(u=top, v = top,\n  u\n  =top)\n"},
+        {u"p", u"p = \"\"\"p \" p\"\"\" + '''p ' p''' + \"\\\"p\\\"\" + 'p\\'p' + r\"\\\"p\" + p\n",
+         u"top = \"\"\"p \" p\"\"\" + '''p ' p''' + \"\\\"p\\\"\" + 'p\\'p' + r\"\\\"p\" + top\n"},
+    };
+
+    // Python itself says whether the names that it reads are the old ones under the new name, and nothing else moved.
+    const TemporaryFolder folder;
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const auto plane = model.create<Plane>(model, cases[at].lines, cases[at].variable);
+        const UnicodeString renamed = command.recordEntityRef(plane->getEntityReference(), u"top");
+        EXPECT_EQ(renamed, UnicodeString(cases[at].renamed));
+        const std::string stem = std::to_string(at);
+        folder.write(stem + ".old", stringFromUString(cases[at].lines));
+        folder.write(stem + ".new", stringFromUString(renamed));
+        folder.write(stem + ".name", stringFromUString(cases[at].variable));
+    }
+    const std::filesystem::path check = folder.write("check.py", R"(
+import ast, pathlib
+class Rename(ast.NodeTransformer):
+    def __init__(self, old):
+        self.old = old
+    def visit_Name(self, node):
+        if node.id == self.old:
+            node.id = "top"
+        return node
+for old in pathlib.Path(__file__).parent.glob("*.old"):
+    name = old.with_suffix(".name").read_text()
+    new = old.with_suffix(".new").read_text()
+    expected = ast.dump(Rename(name).visit(ast.parse(old.read_text())))
+    assert ast.dump(ast.parse(new)) == expected, new
+)");
+    EXPECT_EQ(std::system((PYTHON " '" + check.string() + "'").c_str()), 0);
+
+    // The text of a self-documenting field is the expression, which names the variable.
+    const auto plane = model.create<Plane>(model, u"f = f\"{f=}{f = !r}\" + x\"f\"\n", u"f");
+    EXPECT_EQ(command.recordEntityRef(plane->getEntityReference(), u"top"), u"top = f\"{top=}{top = !r}\" + x\"f\"\n");
 }
 
 TEST_F(Script, WritesValuesInTheUsersUnits) {

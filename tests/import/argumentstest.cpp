@@ -3,6 +3,7 @@
 #include "tests/support/testing.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -95,8 +96,10 @@ TEST_F(ImportArguments, ConvertTheLastValueOfAKeyOrStopThere) {
         EXPECT_OK(parse(cadParameters("a.stp", {one})));
         EXPECT_EQ(arguments.importFace, 1);
     }
-    for (const NVKNamedValue& bad : {named("importFace", true), named("importFace", "one"), named("importFace", 3e9),
-                                     named("importFace", std::nan(""))}) {
+    for (const NVKNamedValue& bad :
+         {named("importFace", true), named("importFace", "one"), named("importFace", 3e9),
+          named("importFace", std::nan("")), named("importFace", std::int64_t{5'000'000'000}),
+          named("importFace", std::numeric_limits<std::uint32_t>::max())}) {
         EXPECT_THAT(parse(cadParameters("a.stp", {bad})), IsGenericFailure());
         EXPECT_EQ(std::tuple(arguments.importSolidBody, arguments.importFace, arguments.importEdge),
                   std::tuple(11, 0, 0));

@@ -2,6 +2,7 @@
 #include "tests/support/testing.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kyt {
 namespace {
@@ -26,6 +27,39 @@ TEST(TypedValue, ConvertsToAnIntegerOnlyWhatIsOne) {
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(value.convertTo<int>(), expected);
+}
+
+TEST(TypedValue, RefusesANumberThatTheTargetCantHold) {
+    constexpr auto int32Max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto uint32Max = std::numeric_limits<std::uint32_t>::max();
+    const std::pair<NVKAny_24_8, std::optional<std::int32_t>> toInt32[] = {
+        {NVKAny_24_8(std::int64_t{5'000'000'000}), {}},
+        {NVKAny_24_8(std::int64_t{-5'000'000'000}), {}},
+        {NVKAny_24_8(uint32Max), {}},
+        {NVKAny_24_8(std::uint64_t{1} << 31U), {}},
+        {NVKAny_24_8(std::int64_t{int32Max}), int32Max},
+        {NVKAny_24_8(std::int64_t{-int32Max - 1}), -int32Max - 1},
+        {NVKAny_24_8(std::uint32_t{int32Max}), int32Max},
+    };
+    for (const auto& [value, expected] : toInt32)
+        EXPECT_EQ(value.convertTo<std::int32_t>(), expected);
+
+    const std::pair<NVKAny_24_8, std::optional<std::uint32_t>> toUint32[] = {
+        {NVKAny_24_8(-1), {}},
+        {NVKAny_24_8(std::int64_t{uint32Max} + 1), {}},
+        {NVKAny_24_8(std::int64_t{uint32Max}), uint32Max},
+    };
+    for (const auto& [value, expected] : toUint32)
+        EXPECT_EQ(value.convertTo<std::uint32_t>(), expected);
+
+    EXPECT_EQ(NVKAny_24_8(std::numeric_limits<std::uint64_t>::max()).convertTo<std::int64_t>(), std::nullopt);
+    EXPECT_EQ(NVKAny_24_8(std::int64_t{-1}).convertTo<std::uint64_t>(), std::nullopt);
+    EXPECT_EQ(NVKAny_24_8(std::int64_t{1} << 40U).convertTo<Colour>(), std::nullopt);
+
+    EXPECT_EQ(NVKAny_24_8(1e300).convertTo<float>(), std::nullopt);
+    EXPECT_EQ(NVKAny_24_8(-1e300).convertTo<float>(), std::nullopt);
+    EXPECT_EQ(NVKAny_24_8(0.5).convertTo<float>(), 0.5F);
+    EXPECT_EQ(NVKAny_24_8(HUGE_VAL).convertTo<float>(), HUGE_VALF);
 }
 
 TEST(TypedValue, ConvertsTextsEnumerationsAndSequences) {

@@ -162,6 +162,32 @@ TEST(MshReader, RefusesEveryCutAndSurvivesAnyNoise) {
     }
 }
 
+TEST(MshReader, ReadsAFileAsItParsesItsText) {
+    // Lines of many lengths, up to the longest there may be, cross the pieces in which the file is read.
+    std::mt19937 random(1);
+    std::string comments = "$Comments\n" + std::string(longestLine, 'x') + '\n';
+    while (comments.size() < 3 * longestLine)
+        comments += std::string(random() % 100'000, 'y') + '\n';
+    comments += "$EndComments\n";
+
+    const TemporaryFolder folder;
+    for (const std::string& text : {version2, version4}) {
+        const std::string whole = replaced(text, "$EndMeshFormat\n", "$EndMeshFormat\n" + comments);
+        const Content parsed = parse(whole, "a.msh");
+        const Content read = msh::read(folder.write("a.msh", whole));
+        EXPECT_EQ(read.mesh.nodes, parsed.mesh.nodes);
+        EXPECT_EQ(read.mesh.connectivity, parsed.mesh.connectivity);
+        EXPECT_EQ(read.physicalGroups, parsed.physicalGroups);
+
+        const std::string tooLong = replaced(whole, "$EndComments", std::string(longestLine + 1, 'z'));
+        const std::size_t line = std::ranges::count(whole.substr(0, whole.find("$EndComments")), '\n') + 1;
+        const std::string message = ":" + std::to_string(line) + ": the line is longer than 1048576 characters";
+        EXPECT_EQ(errorOf(tooLong), "a.msh" + message);
+        const auto file = folder.write("long.msh", tooLong);
+        EXPECT_EQ(errorOf([&] { msh::read(file); }), file.string() + message);
+    }
+}
+
 TEST(MshWriter, ReplacesAFileOnlyByACompleteOneThatReadsBackExactly) {
     const MeshData mesh = shapes::quadratic(shapes::can(7));
     Writer writer;

@@ -5,8 +5,9 @@ file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 
 # expect(STATUS PATTERN ARGUMENT...): a success prints PATTERN and no error; a failure prints it as one line of error.
+# The program runs through the command in `runner`, if there is one.
 function(expect status pattern)
-    execute_process(COMMAND ${PROGRAM} ${ARGN} WORKING_DIRECTORY ${FOLDER}
+    execute_process(COMMAND ${runner} ${PROGRAM} ${ARGN} WORKING_DIRECTORY ${FOLDER} TIMEOUT 60
         RESULT_VARIABLE actual OUTPUT_VARIABLE text ERROR_VARIABLE silent)
     if(NOT status EQUAL 0)
         set(output "${text}")
@@ -37,17 +38,31 @@ elseif(CASE STREQUAL "roundtrip")
     file(WRITE ${FOLDER}/corner.msh "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n"
         "$Nodes\n5\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 1 0 0\n5 2 1 0\n$EndNodes\n"
         "$Elements\n2\n1 8 0 1 2 4\n2 8 0 2 3 5\n$EndElements\n")
-    expect(0 "2 edges, 3 vertices" corner.msh --out corner.msh)
-    file(READ ${FOLDER}/corner.msh written)
+    expect(0 "2 edges, 3 vertices" corner.msh --out cornertopology.msh)
+    file(READ ${FOLDER}/cornertopology.msh written)
     if(NOT written MATCHES "\n3 15 2 3 3 3\n4 8 2 1 1 (1 2|2 1) 4\n5 8 2 2 2 (2 3|3 2) 5\n")
         message(FATAL_ERROR "Each vertex and edge should be an entity of its own:\n${written}")
     endif()
 
+elseif(CASE STREQUAL "help")
+    # The usage, then each argument with its default.
+    set(lines "Usage: mesh2facets \\[MESH.msh\\] " "  MESH.msh " "  -h,--help " "  --angle DEG=40 "
+        "  --vertex-angle DEG=40 " "  --out FILE.msh " "  --json ")
+    list(JOIN lines ".*\n" pattern)
+    foreach(asked --help -h)
+        expect(0 "\n${pattern}" ${asked})
+    endforeach()
+    expect(0 "Usage:" --angle 30 --help --out never.msh)
+    if(EXISTS ${FOLDER}/never.msh)
+        message(FATAL_ERROR "A call for help has done more")
+    endif()
+
 elseif(CASE STREQUAL "badinput")
-    expect(2 "unknown option --angel; usage" --angel 30)
-    expect(2 "--angle needs a value" --angle)
-    expect(2 "--vertex-angle needs degrees" --vertex-angle nan)
-    expect(2 "more than one mesh" a.msh b.msh)
+    expect(2 "The following argument was not expected: --angel; usage: mesh2facets \\[MESH.msh\\]" --angel 30)
+    expect(2 "--angle: 1 required DEG missing" --angle)
+    expect(2 "--vertex-angle needs degrees from 0 to 180, not \"nan\"" --vertex-angle nan)
+    expect(2 "--angle needs degrees from 0 to 180, not \"--json\"" --angle --json)
+    expect(2 "The following argument was not expected: b.msh" a.msh b.msh)
     expect(2 "missing.msh: can't be read" missing.msh)
     expect(2 "missing/out.msh: can't be written" --out missing/out.msh)
 
@@ -55,6 +70,78 @@ elseif(CASE STREQUAL "badinput")
     expect(2 "short.msh:6: the file ends" short.msh --out never.msh)
     if(EXISTS ${FOLDER}/never.msh)
         message(FATAL_ERROR "A run that failed has written its file")
+    endif()
+
+elseif(CASE STREQUAL "endless")
+    # Neither is a mesh, and neither ends.
+    expect(2 "/dev/zero:1: the line is longer than 1048576 characters" /dev/zero)
+    expect(2 "/dev/urandom:1: expected \\$MeshFormat" /dev/urandom)
+
+elseif(CASE STREQUAL "outfile")
+    file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/house.msh ${FOLDER}/house.msh)
+    file(CREATE_LINK house.msh ${FOLDER}/linked.msh SYMBOLIC)
+    file(CREATE_LINK ${FOLDER}/house.msh ${FOLDER}/hard.msh)
+    foreach(out house.msh ./house.msh ${FOLDER}/house.msh linked.msh hard.msh)
+        expect(2 "--out names the mesh that is read" house.msh --out ${out})
+    endforeach()
+    expect(2 "--out names the mesh that is read" linked.msh --out hard.msh)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FOLDER}/house.msh ${CMAKE_CURRENT_LIST_DIR}/house.msh
+        COMMAND_ERROR_IS_FATAL ANY)
+
+    # A link is written through, relative to its own folder, and even when it leads nowhere yet.
+    file(WRITE ${FOLDER}/target.msh "old")
+    file(MAKE_DIRECTORY ${FOLDER}/links)
+    file(CREATE_LINK ../target.msh ${FOLDER}/links/first.msh SYMBOLIC)
+    file(CREATE_LINK first.msh ${FOLDER}/links/second.msh SYMBOLIC)
+    file(CREATE_LINK ../new.msh ${FOLDER}/links/dangling.msh SYMBOLIC)
+    file(CREATE_LINK loop.msh ${FOLDER}/links/loop.msh SYMBOLIC)
+    expect(0 "21 faces" --out links/second.msh)
+    expect(0 "21 faces" --out links/dangling.msh)
+    expect(2 "links/loop.msh: can't be written" --out links/loop.msh)
+    foreach(file target.msh new.msh)
+        file(READ ${FOLDER}/${file} written LIMIT 12)
+        if(NOT written STREQUAL "$MeshFormat\n")
+            message(FATAL_ERROR "The link to ${file} was not written through: ${written}")
+        endif()
+    endforeach()
+    foreach(link first second dangling)
+        if(NOT IS_SYMLINK ${FOLDER}/links/${link}.msh)
+            message(FATAL_ERROR "The link ${link}.msh was replaced")
+        endif()
+    endforeach()
+
+    # A file keeps its mode; one that the user may not write stays as it was, though its folder is writable.
+    file(WRITE ${FOLDER}/private.msh "old")
+    file(CHMOD ${FOLDER}/private.msh PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
+    expect(0 "21 faces" --out private.msh)
+    execute_process(COMMAND stat -c %a ${FOLDER}/private.msh OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT mode STREQUAL "640")
+        message(FATAL_ERROR "The file's mode became ${mode}")
+    endif()
+
+    file(WRITE ${FOLDER}/readonly.msh "as it was")
+    file(CHMOD ${FOLDER}/readonly.msh PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+    file(CHMOD ${FOLDER} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
+        GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+    execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(mayTry TRUE)
+    if(user STREQUAL "0")
+        # The superuser may write any file, so somebody else tries, if the build is open to them.
+        find_program(setpriv setpriv)
+        set(runner ${setpriv} --reuid=65534 --regid=65534 --clear-groups)
+        execute_process(COMMAND ${runner} ${PROGRAM} --help WORKING_DIRECTORY ${FOLDER}
+            RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+        if(NOT setpriv OR NOT status STREQUAL "0")
+            set(mayTry FALSE)
+            message(STATUS "Nobody but the superuser can run the program, so a read-only file is not tried")
+        endif()
+    endif()
+    if(mayTry)
+        expect(2 "readonly.msh: can't be written: Permission denied" --out readonly.msh)
+        file(READ ${FOLDER}/readonly.msh kept)
+        if(NOT kept STREQUAL "as it was")
+            message(FATAL_ERROR "A file that the user may not write was replaced")
+        endif()
     endif()
 
 elseif(CASE STREQUAL "damaged")

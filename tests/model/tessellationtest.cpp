@@ -34,6 +34,8 @@ protected:
         appfw::IEntRefList list;
         EXPECT_OK(getTessellationIEntRefs(ids, list, kindFilter));
         Counts counts;
+        if (!list)
+            return counts;
         for (const appfw::IEntRef& reference : list->getEntRefs()) {
             auto& [key, count] = counts.emplace_back();
             for (const std::int32_t candidate : {cellA, cellB, cellC, -sheet})

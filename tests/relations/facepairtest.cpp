@@ -7,6 +7,8 @@
 #include "plugins/geomplugin/utilities/relations/facepairmanager.h"
 #include "tests/support/testing.h"
 
+#include <functional>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(FacePairs, MergeAndComeApartOnUndo) {
 TEST_F(FacePairs, MergeIntoAFaceWithoutAPair) {
     manager.mergeFacePair(0, record(0, "a", "b"), sheet.faces[1], before, after);
     EXPECT_THAT(collection->getPairs(), ElementsAre(TAV::FacePair{key(1), faces("a"), faces("b"), {}}));
-    EXPECT_THAT(after, ElementsAre(record(1, "a", "b")));
+    EXPECT_THAT(after, ElementsAre(ThincknessFacePairData{key(1), collection->getGuid(), faces("a"), faces("b")}));
     manager.updateThicknessData(before);
     EXPECT_THAT(collection->getPairs(), IsEmpty());
 
@@ -180,6 +182,37 @@ TEST_F(FacePairs, MergeIntoAFaceWithoutAPair) {
     manager.mergeFacePair(0, record(0, "a", "b"), sheet.faces[1], before, after);
     EXPECT_EQ(host.faults().countOf("recover"), 1U);
     EXPECT_THAT(after, SizeIs(1));
+}
+
+TEST_F(FacePairs, ComeBackAsTheyWereOnEachUndoAndRedoOfAnEdit) {
+    add({pair(1, "bc", "ee")});
+    const auto undoAndRedo = [&](long long position, const std::function<void()>& edit) {
+        const Pairs was = collection->getPairs();
+        before.clear();
+        after.clear();
+        edit();
+        const Pairs is = collection->getPairs();
+        manager.packageThicknessData(position, before, after);
+        for (int round = 0; round < 2; ++round) {
+            manager.updateThicknessData(position, FacePairManager::Before);
+            EXPECT_THAT(collection->getPairs(), testing::UnorderedElementsAreArray(was)) << position;
+            manager.updateThicknessData(position, FacePairManager::After);
+            EXPECT_THAT(collection->getPairs(), testing::UnorderedElementsAreArray(is)) << position;
+        }
+        return is;
+    };
+
+    // Its key has no pair, and its body isn't one of the target's.
+    ThincknessFacePairData lone = record(0, "a", "d");
+    lone.bodyGuids = {sheet.body->getGuid()};
+    const TAV::FacePair added{key(2), faces("a"), faces("d"), {}};
+    EXPECT_THAT(undoAndRedo(1, [&] { manager.mergeFacePair(0, lone, sheet.faces[1], before, after); }),
+                ElementsAre(pair(1, "abc", "dee")));
+    EXPECT_THAT(undoAndRedo(2, [&] { manager.mergeFacePair(0, lone, sheet.faces[2], before, after); }),
+                ElementsAre(pair(1, "abc", "dee"), added));
+    // The caller's record of the pair is out of date.
+    EXPECT_THAT(undoAndRedo(3, [&] { manager.removeFacePair(0, record(1, "a", "b"), before, after); }),
+                ElementsAre(added));
 }
 
 TEST_F(FacePairs, AreFoundFromTheSolidAndFromTheSheet) {

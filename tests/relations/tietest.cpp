@@ -58,6 +58,7 @@ TEST_F(Ties, WithinOneInstanceAreMirroredOnceUnderThePart) {
 
     ASSERT_TRUE(first.adapter);
     const TAV::ITAVGeomTie tie = first.adapter->getTie();
+    ASSERT_TRUE(tie);
     EXPECT_EQ(first.parent, left.part);
     EXPECT_EQ(first.name, u"Tie");
     EXPECT_THAT(first.edgeIds, ElementsAre(left.edges[0], right.edges[0]));
@@ -70,6 +71,7 @@ TEST_F(Ties, WithinOneInstanceAreMirroredOnceUnderThePart) {
         if (newEdit)
             helper.resetUpdatedGeomTies();
         const Update again = update(id, first.adapter);
+        ASSERT_TRUE(again.adapter);
         EXPECT_EQ(again.parent, left.part);
         EXPECT_EQ(again.adapter->getTie(), tie);
         EXPECT_EQ(again.edgeIds.empty(), !newEdit);
@@ -94,8 +96,10 @@ TEST_F(Ties, BetweenPartsArePlacedUnderWhatHoldsBoth) {
     inner->addChildInstances({instanceOf(left)});
     const Update nested = update(tieEdges(apart));
 
+    ASSERT_TRUE(nested.adapter);
     EXPECT_EQ(nested.parent, outer);
     const auto interaction = implementationOf<host::Interaction>(nested.adapter->getOwner());
+    ASSERT_TRUE(interaction);
     EXPECT_THAT(interaction->connectedInstances(), ElementsAre(instanceOf(left), instanceOf(apart)));
     EXPECT_EQ(interaction->getInstances().front()->getOwner(), outer);
 
@@ -122,10 +126,13 @@ TEST_F(Ties, BetweenPartsArePlacedUnderWhatHoldsBoth) {
 
 TEST_F(Ties, FollowABodyIntoAnotherPart) {
     const Adapter adapter = update(tieEdges(apart, 1)).adapter;
+    ASSERT_TRUE(adapter);
     apart.body->moveTo(*left.part);
     helper.updateGeomTieInstance(adapter);
 
-    EXPECT_THAT(adapter->getFirstVertexTie()->getInstances(), ElementsAre(instanceOf(left)));
+    const TAV::ITAVGeomTie vertexTie = adapter->getFirstVertexTie();
+    ASSERT_TRUE(vertexTie);
+    EXPECT_THAT(vertexTie->getInstances(), ElementsAre(instanceOf(left)));
     bool atRoot = true;
     bool samePart = false;
     EXPECT_EQ(helper.getCommonParent(adapter, atRoot, samePart), left.part);
@@ -173,11 +180,15 @@ TEST_F(Ties, AreNotMirroredWhenIncompleteOrDuringAnUndo) {
 }
 
 TEST_F(Ties, GiveUpOnlyTheVertexTiesThatAreGone) {
-    EXPECT_FALSE(update(tieEdges(right, 3)).adapter->getFirstVertexTie());
+    const Adapter tooMany = update(tieEdges(right, 3)).adapter;
+    ASSERT_TRUE(tooMany);
+    EXPECT_FALSE(tooMany->getFirstVertexTie());
 
     const Adapter adapter = update(tieEdges(right, 2)).adapter;
+    ASSERT_TRUE(adapter);
     const TAV::ITAVGeomTie kept = adapter->getFirstVertexTie();
     const TAV::ITAVGeomTie gone = adapter->getSecondVertexTie();
+    ASSERT_TRUE(kept && gone);
     EXPECT_EQ(gone->getGeometry(), mirror.geometryOf(left.vertexes[1]));
     EXPECT_THAT(gone->getGeometries(), ElementsAre(mirror.geometryOf(right.vertexes[1])));
     store.remove(store.idOf(gone->getPersistentId()));
@@ -194,6 +205,7 @@ TEST_F(Ties, AreFoundByTheirPersistentIds) {
     const std::string persistentId = store.persistentIdOf(id);
     EXPECT_FALSE(adapterOf(id));
     const Adapter adapter = update(id).adapter;
+    ASSERT_TRUE(adapter);
     EXPECT_EQ(adapterOf(id), adapter);
     EXPECT_EQ(adapter->getPersistentId(), persistentId);
 
@@ -227,6 +239,7 @@ TEST_F(Ties, AreSearchedForOnceInALocalQuery) {
 
     const std::int32_t added = tieEdges(right);
     const Adapter adapter = update(added).adapter;
+    ASSERT_TRUE(adapter);
     EXPECT_EQ(adapterOf(added), adapter);
     EXPECT_EQ(helper.getGeomTie(store.persistentIdOf(added)), adapter->getTie());
 
@@ -243,6 +256,7 @@ TEST_F(Ties, AreSearchedForOnceInALocalQuery) {
 TEST_F(Ties, WithoutAnAdapterAreReported) {
     update(tieEdges(right, 2));
     const Adapter adapter = update(store.addTie({apart.edges[3], left.edges[3]})).adapter;
+    ASSERT_TRUE(adapter);
     const auto report = [&] {
         testing::internal::CaptureStderr();
         EXPECT_TRUE(helper.getAllTAVTieObject());

@@ -23,6 +23,7 @@ struct FacetBodyInspector {
     static constexpr auto newVertex = &GeomFacetBodyHelper::newVertex;
     static constexpr auto traverseCommonEdge = &GeomFacetBodyHelper::traverseCommonEdge;
     static constexpr auto identifyFaceTopo = &GeomFacetBodyHelper::identifyFaceTopo;
+    static constexpr auto walkFaceLoops = &GeomFacetBodyHelper::walkFaceLoops;
     static constexpr auto splitFaceWithCrossEdge = &GeomFacetBodyHelper::splitFaceWithCrossEdge;
     static constexpr auto collectAllEdgesUnderFaces = &GeomFacetBodyHelper::collectAllEdgesUnderFaces;
     static constexpr auto collectEdgesAndVertexUnderFaces = &GeomFacetBodyHelper::collectEdgesAndVertexUnderFaces;

@@ -29,6 +29,44 @@ std::ostream& operator<<(std::ostream& stream, const NVKSmartPointer<I>& topo) {
     return stream << kind << topo->getId();
 }
 
+std::ostream& operator<<(std::ostream& stream, const NVKIGeometryMeshTopos& loop) {
+    for (const MeshTopo& member : loop) {
+        stream << '(';
+        const NVKSequence<u64> nodes = member->getNodeIds();
+        for (std::size_t at = 0; at < nodes.size(); ++at)
+            stream << (at > 0 ? "-" : "") << nodes[at];
+        stream << ')';
+    }
+    return stream;
+}
+
+/// One free vertex, one closed edge, or edges each of which starts where the one before it ends, whichever way each
+/// is taken, while the last ends where the first starts.
+bool isClosedWalk(const NVKIGeometryMeshTopos& loop) {
+    if (loop.size() == 1 && quietCast<MeshVertex>(loop.front()))
+        return true;
+    const auto endsOf = [](const MeshTopo& member) -> std::optional<std::pair<u64, u64>> {
+        const NVKSequence<u64> nodes = quietCast<MeshEdge>(member) ? member->getNodeIds() : NVKSequence<u64>();
+        return nodes.size() > 1 ? std::optional(std::pair(nodes.front(), nodes.back())) : std::nullopt;
+    };
+    const auto first = loop.empty() ? std::nullopt : endsOf(loop.front());
+    if (!first)
+        return false;
+    for (const auto& [start, from] : {*first, std::pair(first->second, first->first)}) {
+        u64 node = from;
+        bool goesOn = true;
+        for (std::size_t at = 1; at < loop.size() && goesOn; ++at) {
+            const auto ends = endsOf(loop[at]);
+            goesOn = ends && (ends->first == node || ends->second == node);
+            if (goesOn)
+                node = ends->first == node ? ends->second : ends->first;
+        }
+        if (goesOn && node == start)
+            return true;
+    }
+    return false;
+}
+
 void require(bool holds, const auto&... words) {
     if (holds)
         return;
@@ -43,10 +81,12 @@ public:
         checkLists();
         checkLinks();
         checkElements();
+        for (const MeshRegion& region : m_regions)
+            checkRegion(region);
         for (const MeshEdge& edge : m_edges)
             checkEdge(edge);
         for (const MeshFace& face : m_faces)
-            checkBorder(face);
+            checkLoops(face, checkBorder(face));
         checkNodeToEdges();
         checkVertexes();
     }
@@ -120,9 +160,35 @@ private:
                     " lies in no face");
     }
 
+    /// A solid is bounded by its shell facets, and a shell is made of its elements. A solid that a script has rebuilt
+    /// knows only its solid elements, and is not checked.
+    void checkRegion(const MeshRegion& region) const {
+        const NVKSequence<u64> facets = m_helper.is3DMesh() ? region->getShellElementIds() : region->getElementIds();
+        absl::flat_hash_map<u64, int> facesAt;
+        for (const u64 facet : facets)
+            if (Inspector::elementToNodes()[facet].size() > 2)
+                facesAt.emplace(facet, 0);
+        if (facesAt.empty())
+            return;
+        for (const MeshFace& face : region->getChildren()) {
+            for (const u64 element : face->getElementIds()) {
+                const auto found = facesAt.find(element);
+                require(found != facesAt.end(), "element ", element, " of ", face, " lies outside its ", region);
+                ++found->second;
+            }
+        }
+        for (const auto& [facet, faces] : facesAt)
+            require(faces == 1, "element ", facet, " of ", region, " lies in ", faces, " of its faces");
+    }
+
     void checkEdge(const MeshEdge& edge) {
         const NVKSequence<u64> nodes = edge->getNodeIds();
         require(nodes.size() > 1, edge, " has no length");
+        // A ring without a vertex has no end at its seam.
+        const std::size_t firstInside = edge->isClosed() ? 0 : 1;
+        for (std::size_t at = firstInside; at + firstInside < nodes.size(); ++at)
+            require(!m_helper.getVertexByNodeId(nodes[at]), edge, " passes through the vertex at node ", nodes[at]);
+
         for (const GeometryElementEdge& step : elementEdgesAlong(nodes)) {
             require(m_helper.getEdgeElementMap().contains(step), edge, " leaves the mesh at ", step);
             const auto [entry, isNew] = m_edgeOn.try_emplace(step.normalized(), edge);
@@ -142,7 +208,9 @@ private:
             require(std::ranges::count(ends, end) == 1, edge, " has no vertex at its end ", end);
     }
 
-    void checkBorder(const MeshFace& face) const {
+    /// Answers the edges on the border.
+    absl::flat_hash_set<MeshEdge> checkBorder(const MeshFace& face) const {
+        absl::flat_hash_set<MeshEdge> border;
         for (const u64 element : face->getElementIds()) {
             for (const GeometryElementEdge& side : m_helper.getElementEdgesMap()[element]) {
                 if (side.first == side.second || elementCountAt(side, face) != 1)
@@ -150,8 +218,23 @@ private:
                 const auto found = m_edgeOn.find(side.normalized());
                 require(found != m_edgeOn.end() && face->hasChild(found->second), face, " has no edge on its border ",
                         side);
+                border.insert(found->second);
             }
         }
+        return border;
+    }
+
+    /// As the face would hand them to the geometry layer.
+    void checkLoops(const MeshFace& face, absl::flat_hash_set<MeshEdge> border) const {
+        const auto walkLoops = Inspector::walkFaceLoops;
+        for (const NVKIGeometryMeshTopos& loop : (m_helper.*walkLoops)(face, false, face->getChildren())) {
+            require(isClosedWalk(loop), "a loop of ", face, " is no closed walk: ", loop);
+            for (const MeshTopo& member : loop)
+                if (const auto edge = quietCast<MeshEdge>(member))
+                    border.erase(edge);
+        }
+        require(border.empty(), border.empty() ? MeshEdge() : *border.begin(), " on the border of ", face,
+                " lies in none of its loops");
     }
 
     void checkNodeToEdges() const {

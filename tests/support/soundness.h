@@ -11,10 +11,13 @@ namespace kyt::lumo::plugin::geometry {
 /// It takes near-linear time and changes nothing. The guarantee:
 ///
 /// - each surface element lies in exactly one face;
+/// - a face's elements lie in its parent regions, and the facets of each region lie in exactly one of its faces;
 /// - parent and child links are mutual, and lead only to objects of the helper's lists;
 /// - a face's edges cover its whole border, and its other edges lie inside it;
+/// - each loop that a face would hand to the geometry layer is a closed walk, and every edge on the face's border lies
+///   in one of them;
 /// - no two edges share an element edge;
-/// - an open edge has a vertex at each end, and no edge has one elsewhere;
+/// - an open edge has a vertex at each end, and no edge has one elsewhere or passes through another;
 /// - no object is listed twice;
 /// - the indexes of nodes and elements agree with the objects.
 std::optional<std::string> firstTopologyViolation();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 // What every test needs: the application, the test framework, and readable failures for the framework's types.
+//
+// A fatal failure ends its test wherever it happens, also inside a helper (the test programs' main sees to that), so a
+// helper may ASSERT and its caller goes on only if it passed.
 
 #define EXPECT_OK(result) EXPECT_THAT(result, ::kyt::HasCode(0))
 #define ASSERT_OK(result) ASSERT_THAT(result, ::kyt::HasCode(0))

@@ -83,13 +83,47 @@ TEST(Rotation, CarriesOneDirectionOntoAnotherTheShortestWayWhateverTheirLengths)
     }
 }
 
+// Their squares overflow or underflow, so that only a length computed with care keeps the direction.
+TEST(Rotation, TurnsDirectionsOfExtremeLengthsLikeAnyOther) {
+    const std::pair<Point, Point> cases[] = {
+        {{1e200, 0, 0}, {0, 1e200, 0}},
+        {{1e-200, 0, 0}, {0, 1, 0}},
+        {{1e-300, 2e-300, 0}, {-1e300, 0, 5e299}},
+        {{0, 0, 1e-310}, {1e308, 1e308, 0}},
+    };
+    for (const auto& [from, to] : cases) {
+        const Vector3d u = toEigen(from).stableNormalized();
+        const Vector3d v = toEigen(to).stableNormalized();
+        const Vector3d normal = u.cross(v);
+        const auto expected = turn(std::acos(u.dot(v)), {normal.x(), normal.y(), normal.z()});
+        Matrix m;
+        MatrixHelper::rotate(from, to, m);
+        EXPECT_THAT(m, IsPlacement(expected, {}, singlePrecision));
+        EXPECT_EQ(MatrixHelper::matrixFromRotate(from, to), m);
+
+        NVKSequence<float> floats;
+        GeometryMaths::getRotationMatrixByTwoDirection(from, to, floats);
+        EXPECT_EQ(Matrix(floats.begin(), floats.end()), m);
+    }
+    EXPECT_THAT(MatrixHelper::matrix({7, 8, 9}, {1e200, 0, 0}, {0, 1e200, 0}),
+                IsPlacement(turn(pi / 2, {0, 0, 1}), {7, 8, 9}, singlePrecision));
+}
+
 TEST(Rotation, ReversesEveryDirectionWithoutMirroring) {
-    for (const Point& u : {Point{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -2}, {1, 2, 3}, {3, 1, 2}, {2, 3, 1}}) {
+    for (const Point& u : {Point{1, 0, 0},
+                           {0, 1, 0},
+                           {0, 0, 1},
+                           {0, 0, -2},
+                           {1, 2, 3},
+                           {3, 1, 2},
+                           {2, 3, 1},
+                           {1e200, 2e200, 3e200},
+                           {3e-200, 1e-200, 2e-200}}) {
         Matrix m = {1, 2, 3};
         MatrixHelper::rotate(u, -u, m);
         const auto image = [&](const Point& point) { return MatrixHelper::rotate(m, point); };
 
-        EXPECT_LT(norm(image(u) + u), 1e-6);
+        EXPECT_LT(lengthOf(image(u) + u) / lengthOf(u), 1e-6);
         EXPECT_NEAR(dot(cross(image({1, 0, 0}), image({0, 1, 0})), image({0, 0, 1})), 1, 1e-6);
     }
 }

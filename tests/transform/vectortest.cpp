@@ -19,6 +19,8 @@ TEST(Vector, WithoutADirectionGivesInvalidAnswers) {
     }
     EXPECT_TRUE(std::signbit(Vector3D().getX()));
     EXPECT_EQ(Vector3D(2e-6, 0, 0).unit().components(), x.components());
+    EXPECT_EQ(Vector3D(1e300, 0, 0).unit().components(), x.components());
+    EXPECT_DOUBLE_EQ(Vector3D(3e200, 4e200, 0).mod(), 5e200);
 }
 
 TEST(Vector, SignedAngleFollowsTheReferenceAndKnowsOppositesOfAnyLength) {
@@ -26,8 +28,17 @@ TEST(Vector, SignedAngleFollowsTheReferenceAndKnowsOppositesOfAnyLength) {
         Point from, to;
         double angle;
     } cases[] = {
-        {{2, 0, 0}, {0, 3, 0}, pi / 2}, {{0, 1, 0}, {1, 0, 0}, -pi / 2},   {{1, 0, 0}, {0, 0, 1}, -pi / 2},
-        {{1, 0, 0}, {-1, 0, 0}, pi},    {{1, 0, 0}, {-0.01, 5e-7, 0}, pi}, {{1, 0, 0}, {5, 0, 0}, 0},
+        {{2, 0, 0}, {0, 3, 0}, pi / 2},
+        {{0, 1, 0}, {1, 0, 0}, -pi / 2},
+        {{1, 0, 0}, {0, 0, 1}, -pi / 2},
+        {{1, 0, 0}, {-1, 0, 0}, pi},
+        {{1, 0, 0}, {-0.01, 5e-7, 0}, pi},
+        {{1, 0, 0}, {5, 0, 0}, 0},
+        // Products of these overflow.
+        {{2e200, 0, 0}, {0, 3e200, 0}, pi / 2},
+        {{1e200, 1e200, 0}, {1e200, 0, 0}, -pi / 4},
+        {{1e200, 1e200, 1e200}, {1e200, 1e200, -1e200}, -std::acos(1.0 / 3)},
+        {{1e200, 0, 0}, {-1e300, 0, 0}, pi},
     };
     for (const auto& [from, to, angle] : cases)
         EXPECT_DOUBLE_EQ(Vector3D(from).angle(Vector3D(to), Vector3D(0, 0, 1)), angle);
@@ -54,6 +65,16 @@ TEST(Maths, NormalisesDownToEachOperationsOwnLimit) {
     EXPECT_EQ(unit, Point());
     EXPECT_EQ(GeometryMaths::normalize(hrl::HRLVector2DStruct{0, 5e-7}, flatUnit), 0);
     EXPECT_EQ(flatUnit, hrl::HRLVector2DStruct());
+
+    // Long enough for their squares to overflow.
+    EXPECT_FLOAT_EQ(GeometryMaths::normalize(NVKFloat3DPoint{0, -3e20F, 4e20F}, floatUnit), 5e20F);
+    EXPECT_THAT((std::array{floatUnit.x, floatUnit.y, floatUnit.z}),
+                testing::Pointwise(testing::FloatEq(), {0.0F, -0.6F, 0.8F}));
+    EXPECT_DOUBLE_EQ(GeometryMaths::normalize(hrl::HRLVector2DStruct{3e200, 4e200}, flatUnit), 5e200);
+    EXPECT_LT(GeometryMaths::getDistance(flatUnit, {0.6, 0.8}), 1e-15);
+    EXPECT_DOUBLE_EQ(GeometryMaths::getDistance({3e200, 0}, {0, -4e200}), 5e200);
+    GeometryMaths::normalSize({0, 1e300, 0}, unit);
+    EXPECT_EQ(unit, (Point{0, 1, 0}));
 }
 
 TEST(Maths, ProjectsAPointOntoALine) {
@@ -65,6 +86,12 @@ TEST(Maths, ProjectsAPointOntoALine) {
         {{3, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {2, 2, 0}, std::sqrt(2.0)},
         {{1, 2, 3}, {1, 2, 7}, {0, 1e-9, 0}, {1, 2, 7}, 4},
         {{1e-9, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1e-9, 0, 0}, 0},
+        // The squared length of the direction overflows.
+        {{0, std::ldexp(1, 700), 0},
+         {},
+         {std::ldexp(1, 600), std::ldexp(1, 600), 0},
+         {std::ldexp(1, 699), std::ldexp(1, 699), 0},
+         std::ldexp(std::sqrt(2.0), 699)},
     };
     for (const auto& [point, linePoint, direction, expected, distance] : cases) {
         Point projection;

@@ -205,6 +205,22 @@ TEST_F(AssociatedGeometry, RefusesAMeshThatDoesntCoverItsBody) {
     }
 }
 
+TEST_F(AssociatedGeometry, BuildsItsMapsAndInteractionEvenWhenItFindsNothing) {
+    const MeshHandle mesh = addMesh(shapes::fold(90));
+    ASSERT_OK(identify(mesh));
+    ASSERT_OK(create());
+    // Meshes off their geometry find nothing of the body, though the region of the mesh is still made.
+    for (const auto& feMesh : mesh.mesh->feMeshes())
+        feMesh->setGeometry(nullptr);
+    host.faults().record();
+
+    EXPECT_THAT(identify(mesh), HasCode(MessageId::NothingIdentified));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 0, 0, 0}));
+    EXPECT_THAT(helper.getIdentifiedElement2MeshInfo().elementMeshIndex.values, SizeIs(2));
+    EXPECT_TRUE(helper.getMeshTopoService(helper.getRegions()[0]->getId()));
+    EXPECT_EQ(host.faults().countOf("createInteraction"), 1);
+}
+
 TEST_F(AssociatedGeometry, CanBeCancelledAndEndsWithTheUndoOfTheAssociation) {
     const MeshHandle mesh = addMesh(shapes::fold(90));
     ASSERT_OK(identify(mesh));

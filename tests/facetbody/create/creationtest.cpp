@@ -180,6 +180,15 @@ TEST_F(Creation, BlamesDuplicatedElements) {
     EXPECT_THAT(create(), HasCode(MessageId::MeshHasDuplicatedElements));
 }
 
+TEST_F(Creation, AMeshReadInTwiceHasTheTopologyOfOneAndIsRefused) {
+    ASSERT_OK(identify(shapes::quadPlate(3, 3)));
+    const Counts once = topologyCounts();
+
+    ASSERT_OK(identify(shapes::merged(shapes::quadPlate(3, 3), shapes::quadPlate(3, 3, {.elementIdOffset = 9}))));
+    EXPECT_EQ(topologyCounts(), once);
+    EXPECT_THAT(create(), HasCode(MessageId::MeshHasDuplicatedElements));
+}
+
 TEST_F(Creation, SupportsMeshesWithoutGeometryOrOnFacetBodies) {
     const MeshHandle mesh = addMesh(shapes::quadPlate(1, 1));
     EXPECT_OK(helper.isSupportContinuousMesh(mesh.reference));

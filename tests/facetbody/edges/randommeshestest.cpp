@@ -1,3 +1,4 @@
+#include "tests/support/facetbodyinspector.h"
 #include "tests/support/facetbodytest.h"
 
 #include <random>
@@ -106,10 +107,13 @@ private:
 
 class Guarantee : public FacetBodyTest {
 protected:
-    /// Tries `seeds`, which have shown faults, and the first hundred.
-    void holdsFor(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh, std::vector<unsigned> seeds = {}) {
+    /// Tries `seeds`, which have shown faults, and the first hundred. Answers how many faces had a border that
+    /// touches itself at a node, which the guarantee must see through.
+    std::size_t holdsFor(const std::function<MeshHandle(RandomMeshes&)>& addRandomMesh,
+                         std::vector<unsigned> seeds = {}) {
         for (unsigned seed = 1; seed <= 100; ++seed)
             seeds.push_back(seed);
+        std::size_t pinched = 0;
         for (const unsigned seed : seeds) {
             RandomMeshes random(seed);
             const Request request = random.request();
@@ -118,7 +122,24 @@ protected:
                 continue;
             EXPECT_OK(identify(mesh, request)) << "seed " << seed;
             EXPECT_TRUE(topologyIsSound()) << "seed " << seed;
+            pinched += std::ranges::count_if(helper.getFaces(), [&](const MeshFace& face) { return isPinched(face); });
         }
+        return pinched;
+    }
+
+    /// Whether more than two element edges of the border meet at one of its nodes.
+    bool isPinched(const MeshFace& face) const {
+        const auto isOnFace = [&](u64 element) {
+            return FacetBodyInspector::elementToFace()[element] == face->getId();
+        };
+        absl::flat_hash_map<u64, int> borderAt;
+        for (const u64 element : face->getElementIds())
+            for (const GeometryElementEdge& side : helper.getElementEdgesMap()[element])
+                if (side.first != side.second && std::ranges::count_if(helper.getEdgeElementMap()[side], isOnFace) == 1)
+                    for (const u64 node : {side.first, side.second})
+                        if (++borderAt[node] > 2)
+                            return true;
+        return false;
     }
 
     /// Makes a body of each mesh, and identifies the mesh again, now from that body.
@@ -146,7 +167,7 @@ protected:
 };
 
 TEST_F(Guarantee, HoldsForRandomWalls) {
-    holdsFor([&](RandomMeshes& random) { return addMesh(random.walls()); });
+    EXPECT_GT(holdsFor([&](RandomMeshes& random) { return addMesh(random.walls()); }), 0);
 }
 
 TEST_F(Guarantee, HoldsForRandomWallsWithBeams) {
@@ -172,7 +193,8 @@ TEST_F(Guarantee, HoldsForTangledBars) {
 
 TEST_F(Guarantee, HoldsForRandomSolids) {
     constexpr unsigned twoFacesAreDividedAlongOneLine = 2137;
-    holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); }, {twoFacesAreDividedAlongOneLine});
+    EXPECT_GT(
+        holdsFor([&](RandomMeshes& random) { return addMeshes(random.cubes()); }, {twoFacesAreDividedAlongOneLine}), 0);
 }
 
 TEST_F(Guarantee, HoldsWhenTheBodiesOfRandomWallsAndSolidsAreIdentifiedAgain) {

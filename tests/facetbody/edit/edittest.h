@@ -28,9 +28,12 @@ protected:
         return edges;
     }
 
+    /// A refusal ends the test, whose callers would go on to the null vertex.
     MeshVertex addVertex(u64 node) {
         MeshVertex vertex;
-        EXPECT_OK(helper.addVertex(node, vertex));
+        // ASSERT_OK can't return from a function that answers a value, but it can from a lambda, and a fatal failure
+        // ends the test wherever it happens.
+        [&] { ASSERT_OK(helper.addVertex(node, vertex)); }();
         return vertex;
     }
 

@@ -13,11 +13,10 @@ TEST_F(Snapshot, UndoesAndRedoesAnEditWithTheSameIdsAndLinks) {
     left->setAttributes({newAttribute()});
     const GeomFacetBodyResolveData before = snapshot();
     host.get<host::ConfigurationManager>().nonDeliverable().set(u"LOG_FacetBody_Information", true);
-    const auto dump = [&] {
-        helper.logTopology();
-        return host.get<host::Logger>().lines().back();
-    };
-    const auto firstDump = dump();
+    const std::vector<std::string>& log = host.get<host::Logger>().lines();
+    helper.logTopology();
+    ASSERT_THAT(log, testing::Not(IsEmpty()));
+    const std::string firstDump = log.back();
     MeshFace merged;
     ASSERT_OK(helper.mergeFaces(left, faceOf(2), editAngle, merged));
     helper.identifiedFacetedTopologyEdited();
@@ -33,7 +32,8 @@ TEST_F(Snapshot, UndoesAndRedoesAnEditWithTheSameIdsAndLinks) {
         EXPECT_TRUE(snapshot() == state);
         EXPECT_TRUE(topologyIsSound());
     }
-    EXPECT_EQ(dump(), firstDump);
+    helper.logTopology();
+    EXPECT_EQ(log.back(), firstDump);
 }
 
 TEST_F(Snapshot, BringsBackAReplacedFaceAndItsIdsForTheNextEdit) {

@@ -92,6 +92,8 @@ TEST_F(TopoObjects, TheSoundnessCheckNamesWhatIsBroken) {
         {[&] { crease->setNodeIds({2, 1, 4, 5}); }, "edge"},
         {[&] { crease->removeParent(left), left->removeChildren({crease}); }, "has no edge on its border"},
         {[&] { crease->removeChildVertex(vertex), vertex->removeParent(crease); }, "has no vertex at its end 2"},
+        {[&] { crease->setNodeIds({2, 5, 6}); }, "passes through the vertex at node 5"},
+        {[&] { helper.getRegions().front()->setElementIds({2}); }, "element 1 of face 2 lies outside its region"},
     };
     for (const auto& [damage, words] : cases) {
         ASSERT_TRUE(topologyIsSound());

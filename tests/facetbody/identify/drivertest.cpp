@@ -37,6 +37,30 @@ TEST_F(Driver, ACancelledRunSaysSoAndDoesNotPassForAFinishedOne) {
     EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "too late to stop anything";
 }
 
+// A poll within a stage reports the position of the stage again: the user presses cancel the second time it is seen.
+TEST_F(Driver, SeesACancelWithinEachLongStage) {
+    // Each stage has more than a thousand faces, edges or elements to go through.
+    const MeshHandle plate = addMesh(shapes::bossedPlate(16, 16));
+    const std::pair<double, double> stagesAndNextReports[] = {
+        {0.0, 0.1}, {0.2, 0.3}, {0.3, 0.4}, {0.4, 0.45}, {0.45, 0.65}};
+    for (const auto& [stage, next] : stagesAndNextReports) {
+        std::vector<double> seen;
+        progress.observe([&](double reached) {
+            seen.push_back(reached);
+            if (std::ranges::count(seen, stage) == 2)
+                progress.cancel();
+        });
+        EXPECT_THAT(identify(plate), HasCode(183010)) << stage;
+        ASSERT_GE(seen.size(), 3U) << stage;
+        EXPECT_THAT(std::vector(seen.end() - 3, seen.end()), ElementsAre(stage, stage, next))
+            << "the stage stops at the poll, and the next report ends the run; at " << stage;
+        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody()) << stage;
+    }
+
+    progress.observe({});
+    EXPECT_OK(identify(plate)) << "a new run polls afresh";
+}
+
 TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
     const MeshHandle bars = addMesh(shapes::barL(2));
     for (const double position : {0.1, 0.2, 0.3}) {

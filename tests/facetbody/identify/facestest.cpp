@@ -37,6 +37,13 @@ TEST_F(Faces, EveryKindOfSolidGivesTheSameBlock) {
     }
 }
 
+TEST_F(Faces, OnlyTheDirectionsOfNormalsCountHoweverSmallOrLargeTheMesh) {
+    for (const double scale : {1e-300, 1e-310, 1e-320, 1e300}) {
+        ASSERT_OK(identify(shapes::scaled(shapes::boxShell(2), scale))) << scale;
+        EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << scale;
+    }
+}
+
 TEST_F(Faces, AConnectedSolidIsOneRegionWhateverItsIds) {
     constexpr u64 ids[] = {34, 5,  3,  16, 24, 19, 7,  32, 28, 31, 11, 40, 22, 9,  21, 12, 37, 8,  36, 18,
                            20, 38, 29, 30, 33, 13, 17, 27, 1,  6,  14, 4,  2,  39, 15, 25, 10, 35, 23, 26};
@@ -92,6 +99,31 @@ TEST_F(Faces, AShellKeepsTheBordersOfItsMeshes) {
 
     EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 6}));
     EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Faces, AShellGluedOnSomeElementsCutsOneFaceOutOfAShellAsOutOfASolid) {
+    const NVKSequence<u64> covered{15, 16, 21, 22};
+    MeshData patch = shapes::subset(shapes::quadPlate(6, 6), covered);
+    for (CAEData::ElementStruct& element : patch.elements.writable())
+        element.id += 300;
+    const struct {
+        MeshData mesh;
+        Counts counts;
+    } cases[] = {
+        {shapes::quadPlate(6, 6), {1, 2, 8, 8}},
+        {shapes::hexBlock(6, 6, 1), {1, 7, 16, 12}},
+    };
+    for (const auto& [mesh, counts] : cases) {
+        const MeshHandle base = addMesh(mesh);
+        base.body->addMesh(patch);
+
+        ASSERT_OK(identify(base));
+        EXPECT_EQ(topologyCounts(), counts);
+        EXPECT_TRUE(topologyIsSound());
+        const NVKSequence<u64> own = helper.convertSurfaceMeshElementIdsToLocalElementIds({315, 316, 321, 322});
+        ASSERT_THAT(own, SizeIs(4));
+        EXPECT_EQ(sorted(faceOf(own[0])->getElementIds()), sorted(own));
+    }
 }
 
 TEST_F(Faces, ASeedThatTheGloberFailsOrLeavesOutIsAFaceOfItsOwn) {

@@ -35,22 +35,29 @@ struct Timing {
 /// Adds up the scopes of the process, and appends its report to a file as the process ends.
 class PerformanceCounter {
 public:
-    /// Null while performance testing is off. The settings are read on the first call.
-    static PerformanceCounter* instance() {
-        static const std::unique_ptr<PerformanceCounter> counter =
-            geometry::GeomPluginEnv::instance()->isEnvExist(geometry::Setting::testPerformance)
-                ? std::make_unique<PerformanceCounter>()
-                : nullptr;
-        return counter.get();
+    /// The one of the process, which lives from the first call until the process ends.
+    static PerformanceCounter& instance() {
+        static PerformanceCounter counter;
+        return counter;
     }
 
-    PerformanceCounter()
-        : m_reportPath(geometry::GeomPluginEnv::instance()->getEnvValue(geometry::Setting::performanceLogPath, false)) {
+    void start() {
+        if (m_started)
+            return;
+        m_started = true;
+        geometry::GeomPluginEnv& settings = *geometry::GeomPluginEnv::instance();
+        m_on = settings.isEnvExist(geometry::Setting::testPerformance);
+        m_reportPath = settings.getEnvValue(geometry::Setting::performanceLogPath, false);
         if (m_reportPath.empty())
             m_reportPath = "Debug_PerformanceLog.log";
     }
 
-    ~PerformanceCounter() { writeReport(); }
+    bool isOn() const { return m_on; }
+
+    ~PerformanceCounter() {
+        if (m_on)
+            writeReport();
+    }
 
     Timing& timing(const std::string& name) { return m_timings[name]; }
 
@@ -89,21 +96,33 @@ private:
             writeLine(report, wholePluginName, m_wholePlugin);
     }
 
+    bool m_started = false;
+    bool m_on = false;
     std::string m_reportPath;
     std::map<std::string, Timing> m_timings;
     Timing& m_wholePlugin = m_timings[wholePluginName];
     int m_depth = 0;
 };
 
+/// Null while performance testing is off.
+PerformanceCounter* runningCounter() {
+    PerformanceCounter& counter = PerformanceCounter::instance();
+    return counter.isOn() ? &counter : nullptr;
+}
+
 } // namespace
 
+void startPerformanceCounter() {
+    PerformanceCounter::instance().start();
+}
+
 PerformanceScope::PerformanceScope() : m_wholePlugin(true) {
-    if (PerformanceCounter* counter = PerformanceCounter::instance())
+    if (PerformanceCounter* counter = runningCounter())
         counter->enterPlugin();
 }
 
 PerformanceScope::PerformanceScope(const char* name) {
-    PerformanceCounter* counter = PerformanceCounter::instance();
+    PerformanceCounter* counter = runningCounter();
     if (!counter || !name || *name == '\0')
         return;
     m_name = name;
@@ -111,7 +130,7 @@ PerformanceScope::PerformanceScope(const char* name) {
 }
 
 PerformanceScope::~PerformanceScope() {
-    PerformanceCounter* counter = PerformanceCounter::instance();
+    PerformanceCounter* counter = runningCounter();
     if (!counter)
         return;
     if (m_wholePlugin)

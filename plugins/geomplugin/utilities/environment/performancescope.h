@@ -4,7 +4,12 @@
 
 #include <string>
 
-/// Times its own life for the performance report, if the setting "TEST_PERFORMANCE" has any value.
+/// Reads the settings "TEST_PERFORMANCE" and "PERFORMANCE_LOG_PATH" once, as the plug-in starts; later calls and
+/// later changes of the settings change nothing. From then on, if the first has any value, the scopes are timed, and
+/// the process appends its report when it ends, even if no scope ran.
+GEOMUTIL_EXPORT void startPerformanceCounter();
+
+/// Times its own life for the performance report, if the setting "TEST_PERFORMANCE" had any value at the start.
 class GEOMUTIL_EXPORT PerformanceScope {
 public:
     /// Times the plug-in as a whole. Of nested scopes only the outermost counts.

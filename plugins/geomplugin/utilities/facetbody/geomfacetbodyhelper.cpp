@@ -64,15 +64,15 @@ void GeomFacetBodyHelper::clear() {
 }
 
 bool GeomFacetBodyHelper::is1DMesh() const {
-    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh1D);
+    return isRegisteredType(m_cacheTarget.typeId, GeomPluginEntityType::Mesh1D);
 }
 
 bool GeomFacetBodyHelper::is2DMesh() const {
-    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh2D);
+    return isRegisteredType(m_cacheTarget.typeId, GeomPluginEntityType::Mesh2D);
 }
 
 bool GeomFacetBodyHelper::is3DMesh() const {
-    return m_cacheTarget.typeId == GeomUtilGetRegisteredTypeId(GeomPluginEntityType::Mesh3D);
+    return isRegisteredType(m_cacheTarget.typeId, GeomPluginEntityType::Mesh3D);
 }
 
 std::uint8_t GeomFacetBodyHelper::meshDimension() const {

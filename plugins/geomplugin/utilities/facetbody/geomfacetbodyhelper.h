@@ -483,6 +483,11 @@ private:
     /// Shows `message`, if one is given. If the report fails, shows that instead and forgets the request.
     NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);
 
+    /// Whether the user has cancelled the identification that is running, for the long loops of its stages, which
+    /// stop early then; the next report of progress ends the run. Once in so many calls it asks the bar again, at the
+    /// position of the last report. Outside an identification always false.
+    bool isCancelled();
+
     /// One region for each group of connected elements. A solid region never spans two meshes.
     void groupRegionsBySubMesh();
 
@@ -629,6 +634,15 @@ private:
     /// Replaces the loops of `face` by those that `topos` form, unless there are none. An edge inside the face is
     /// marked so; it is walked there and back, and stands twice unless `removeRepeats`. Parents are not touched.
     void identifyFaceTopo(const MeshFace& face, bool removeRepeats, const NVKIGeometryMeshTopos& topos);
+
+    /// The loops that `identifyFaceTopo` would give the face, and nothing changed. Each is a closed walk along the
+    /// border of the face cut along its edges: where the border touches itself at a node, it is passed once for each
+    /// fan of the face's elements there.
+    NVKSequence<NVKIGeometryMeshTopos> walkFaceLoops(const MeshFace& face, bool removeRepeats,
+                                                     const NVKIGeometryMeshTopos& topos) const;
+    /// How many times the loops of `face` pass along `edge`: once on its border, twice inside it, and once for each
+    /// sheet of the face where more of them meet along the edge.
+    int sidesInFace(const MeshFace& face, const MeshEdge& edge) const;
 
     /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end.
     void traverseVertexs();
@@ -904,9 +918,6 @@ private:
     /// The faces that border the whole of `edge`, in the order of their ids.
     NVKIGeometryMeshFaces getFacesContainEdgeNode(const MeshEdge& edge) const;
 
-    /// Gives each face the faces that touch it, if only at a vertex.
-    void findAdjacentFace(const NVKIGeometryMeshFaces& faces);
-
     bool isElementOnFace(u64 elementId, int faceId) const { return m_elementToFace[elementId] == faceId; }
     bool isFaceOnSharedElements(const MeshFace& face) const;
     bool isQuadraticMeshMidNode(u64 nodeId) const;
@@ -999,6 +1010,15 @@ private:
     /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
     absl::btree_map<int, MeshTopo> m_trackedNewTopos;
     bool m_bTracking = false;
+
+    /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the
+    /// calls left until the next poll.
+    struct CancelPoll {
+        bool active = false;
+        bool cancelled = false;
+        double position = 0;
+        int callsLeft = 0;
+    } m_cancelPoll;
 
     /// Whether the host has refused a topology object since the last `clear`.
     bool m_bTopoRefused = false;

@@ -4,6 +4,8 @@
 #include "platform/kernel/typeregistry.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace kyt::lumo::plugin::geometry {
@@ -55,8 +57,11 @@ std::optional<Type> entityTypeOf(hrl::VTKEntityType kind) {
     return std::nullopt;
 }
 
-bool isOneOf(const GeomEntityTypeMapping& mapping, unsigned int typeId, std::initializer_list<Type> types) {
-    return std::ranges::any_of(types, [&](Type type) { return mapping.getRegisterEntityType(type) == typeId; });
+template <std::size_t count>
+bool isOneOf(const GeomEntityTypeMapping& mapping, unsigned int typeId, const Type (&types)[count]) {
+    std::array<unsigned int, count> typeIds{};
+    std::ranges::transform(types, typeIds.begin(), [&](Type type) { return mapping.getRegisterEntityType(type); });
+    return isRegisteredTypeAmong(typeId, typeIds);
 }
 
 } // namespace
@@ -144,6 +149,15 @@ std::string GeomUtilGetTypeNameById(unsigned int typeId) {
 
 bool GeomUtilIsGeometryType(unsigned int typeId) {
     return GetGeomEntityTypeMapping().isGeometryType(typeId);
+}
+
+bool isRegisteredTypeAmong(unsigned int typeId, std::span<const unsigned int> typeIds) {
+    return typeId != 0 && std::ranges::find(typeIds, typeId) != typeIds.end();
+}
+
+bool isRegisteredType(unsigned int typeId, GeomPluginEntityType type) {
+    const unsigned int registered = GeomUtilGetRegisteredTypeId(type);
+    return isRegisteredTypeAmong(typeId, {&registered, 1});
 }
 
 bool GeomUtilIsInstance(unsigned int typeId) {

@@ -5,6 +5,7 @@
 #include "plugins/geomplugin/utilities/export.h"
 
 #include <map>
+#include <span>
 #include <string>
 
 namespace kyt::lumo::hrl {
@@ -57,5 +58,11 @@ GEOMUTIL_EXPORT bool GeomUtilIsGeometryType(unsigned int typeId);
 
 /// Whether the id is that of an instance, a part instance or an assembly instance.
 GEOMUTIL_EXPORT bool GeomUtilIsInstance(unsigned int typeId);
+
+/// Whether `typeId` is among `typeIds`. 0 is the id of every type that the registry lacks, so it is none of them.
+bool isRegisteredTypeAmong(unsigned int typeId, std::span<const unsigned int> typeIds);
+
+/// Whether `typeId` is the registered id of `type`; never for 0, by the same rule.
+bool isRegisteredType(unsigned int typeId, GeomPluginEntityType type);
 
 } // namespace kyt::lumo::plugin::geometry

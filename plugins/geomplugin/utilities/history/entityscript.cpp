@@ -57,9 +57,8 @@ constexpr BodyKind bodyKinds[] = {
     {Type::FacetWireBody, MacroObjectType::FacetedCurve, u"FacetedCurve"},
 };
 
-/// 0 is the id of every type that isn't registered, so it is none of them.
 bool isOfType(const CAEData::EntityReference& reference, Type type) {
-    return reference.typeId != 0 && reference.typeId == GeomUtilGetRegisteredTypeId(type);
+    return isRegisteredType(reference.typeId, type);
 }
 
 MacroObjectType objectTypeOf(const CAEData::EntityReference& body) {

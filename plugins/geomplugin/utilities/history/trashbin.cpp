@@ -147,10 +147,9 @@ NVKResult_24_8 GeomUndoRedoStack::moveToTrashBin(const TAV::ITAVObjectSequence& 
 
 void GeomUndoRedoStack::getTAVGeometryFromDeadBodies(const TAV::ITAVObjectSequence& deadObjects,
                                                      TAV::ITAVObjectSequence& geometries) {
-    const unsigned int bodyType = GeomUtilGetRegisteredTypeId(GeomPluginEntityType::ModelBody);
     for (const TAV::ITAVObject& object : deadObjects) {
         try {
-            if (object && object->getTypeId() == bodyType)
+            if (object && isRegisteredType(object->getTypeId(), GeomPluginEntityType::ModelBody))
                 for (const TAV::ITAVGeometry& geometry : TAV::ITAVGeomBody(object)->getGeometries())
                     geometries.push_back(geometry);
         } catch (...) { // NOLINT(bugprone-empty-catch): the reason follows

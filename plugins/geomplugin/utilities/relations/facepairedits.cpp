@@ -51,10 +51,11 @@ void FacePairManager::mergeFacePair(int, const ThincknessFacePairData& source, i
         collection->recover();
         return;
     }
-    if (index >= 0)
-        before.push_back(source);
+    // Only the target's pair has changed, so undo and redo write back just what it held and what it holds: the source
+    // need be no pair of the collection's, and written back it would add one. The record of a pair that the merge has
+    // added holds no faces, and so removes it again.
     before.push_back(target);
-    after.push_back(merged);
+    after.push_back(recordOf(pair, collection));
 }
 
 void FacePairManager::removeFacePair(int, const ThincknessFacePairData& record, ThincknessFacePairDataList& before,
@@ -66,9 +67,11 @@ void FacePairManager::removeFacePair(int, const ThincknessFacePairData& record, 
         const std::int32_t index = collection->getIndexOfKey(record.key);
         if (index < 0)
             return;
+        // Undo is to give back the pair that the collection held, which the caller's record may no longer describe.
+        const ThincknessFacePairData removed = recordOf(collection->getPair(index), collection);
         collection->removePairs(index, index);
-        before.push_back(record);
-        after.push_back(absenceOf(before.back()));
+        before.push_back(removed);
+        after.push_back(absenceOf(removed));
     });
 }
 

@@ -86,7 +86,8 @@ public:
     bool hasSectionInModel();
     bool HRLCheckSolidBodyHaveBigChange();
 
-    // Edits. Both write at once, and append what their undo and redo need to the two lists.
+    // Edits. Both write at once, and append what their undo and redo need to the two lists: the pair as the collection
+    // held it, or a record without faces where it held none, and the pair as it holds it now.
 
     /// Adds the faces of `source` to the pair of a sheet face, in front of its own; the face gets a pair if it has
     /// none. A side that has become the shorter one is padded with its first face.

@@ -2,16 +2,9 @@
 #include "plugins/geomplugin/utilities/framework/geomentitytypemapping.h"
 #include "plugins/geomplugin/utilities/selection/selectfilter.h"
 
+#include <array>
+
 namespace kyt::lumo::plugin::geometry {
-namespace {
-
-/// 0 is the id of every type that isn't registered, so it is none of them.
-bool isOneOf(unsigned typeId, std::initializer_list<unsigned> typeIds) {
-    return typeId != 0 && std::ranges::find(typeIds, typeId) != typeIds.end();
-}
-
-} // namespace
-
 struct SelectFilter::KnownType {
     unsigned& typeId;
     GeomPluginEntityType entityType;
@@ -107,28 +100,30 @@ NVKSequence<unsigned> SelectFilter::expansionOf(unsigned typeId) {
 }
 
 bool SelectFilter::static_isVertexType(const unsigned& typeId) {
-    return isOneOf(typeId, {s_vertexTypeId});
+    return isRegisteredTypeAmong(typeId, std::array{s_vertexTypeId});
 }
 
 bool SelectFilter::static_isEdgeType(unsigned typeId) {
-    return isOneOf(typeId, {s_edgeTypeId, s_edgeSubTypeUnknowID, s_edgeSubTypeWireFrameID, s_edgeSubTypeNormalID,
-                            s_edgeSubTypeLaminarID, s_edgeSubTypeGeneralID, s_edgeSubTypeSharedID});
+    return isRegisteredTypeAmong(typeId, std::array{s_edgeTypeId, s_edgeSubTypeUnknowID, s_edgeSubTypeWireFrameID,
+                                                    s_edgeSubTypeNormalID, s_edgeSubTypeLaminarID,
+                                                    s_edgeSubTypeGeneralID, s_edgeSubTypeSharedID});
 }
 
 bool SelectFilter::static_isFaceType(unsigned typeId) {
-    return isOneOf(typeId, {s_faceTypeId, s_faceSubNormalID, s_faceSubSharedID});
+    return isRegisteredTypeAmong(typeId, std::array{s_faceTypeId, s_faceSubNormalID, s_faceSubSharedID});
 }
 
 bool SelectFilter::static_isBodyType(unsigned typeId) {
-    return isOneOf(typeId,
-                   {s_bodyTypeId, s_generalBodyTypeId, s_sheetBodyTypeId, s_wireBodyTypeId, s_acornBodyTypeId,
-                    s_facetSolidBodyTypeId, s_facetGeneralBodyTypeId, s_facetSheetBodyTypeId, s_facetWireBodyTypeId}) ||
+    return isRegisteredTypeAmong(typeId,
+                                 std::array{s_bodyTypeId, s_generalBodyTypeId, s_sheetBodyTypeId, s_wireBodyTypeId,
+                                            s_acornBodyTypeId, s_facetSolidBodyTypeId, s_facetGeneralBodyTypeId,
+                                            s_facetSheetBodyTypeId, s_facetWireBodyTypeId}) ||
            static_isPrimitiveType(typeId);
 }
 
 bool SelectFilter::static_isPrimitiveType(const unsigned& typeId) {
-    return isOneOf(typeId,
-                   {s_primitiveBoxType, s_primitiveCylinderType, s_primitiveSphereType, s_primitiveEllipsoidType});
+    return isRegisteredTypeAmong(typeId, std::array{s_primitiveBoxType, s_primitiveCylinderType, s_primitiveSphereType,
+                                                    s_primitiveEllipsoidType});
 }
 
 } // namespace kyt::lumo::plugin::geometry

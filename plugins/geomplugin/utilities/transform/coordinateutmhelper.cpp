@@ -24,7 +24,7 @@ Vector3D transformVector(const Vector3D& direction, const Matrix& m) {
 /// The turn about the line through `point`.
 Matrix rotate(const NVKDouble3DPoint& point, const Vector3D& axis, double angle) {
     Matrix m = MatrixHelper::matrixFromLocation(point);
-    product(toSequence(rotations::aboutAxis(angle, axis.components() / axis.mod())), m);
+    product(toSequence(rotations::aboutAxis(angle, directionOf(axis.components()))), m);
     product(MatrixHelper::matrixFromLocation(-point), m);
     return m;
 }

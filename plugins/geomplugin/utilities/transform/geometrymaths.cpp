@@ -12,7 +12,7 @@ using hrl::HRLVectorStruct;
 
 template <class Real>
 Real normalized(const NVK3DPoint<Real>& v, NVK3DPoint<Real>& out) {
-    const Real length = norm(v);
+    const Real length = lengthOf(v);
     if (length < Vector3D::tolerance) {
         out = {};
         return 0;
@@ -98,7 +98,7 @@ double GeometryMaths::normalize(hrl::HRLVector2DStruct v, hrl::HRLVector2DStruct
 }
 
 double GeometryMaths::getDistance(const hrl::HRLPoint2DStruct& a, const hrl::HRLPoint2DStruct& b) {
-    return norm(HRLVectorStruct{a.x - b.x, a.y - b.y, 0});
+    return lengthOf(HRLVectorStruct{a.x - b.x, a.y - b.y, 0});
 }
 
 double GeometryMaths::getPointToLineDistanceAndProjection(const NVKDouble3DPoint& point,
@@ -111,10 +111,12 @@ double GeometryMaths::getPointToLineDistanceAndProjection(const NVKDouble3DPoint
         projection = point;
         return 0;
     }
-    const double squaredLength = dot(lineDirection, lineDirection);
-    const NVKDouble3DPoint foot =
-        squaredLength <= epsilon ? linePoint : linePoint + lineDirection * (dot(offset, lineDirection) / squaredLength);
-    const double distance = norm(foot - point);
+    // The scaled direction gives the same foot as the original, without its squares overflowing.
+    const NVKDouble3DPoint direction = scaledToUnitOrder(lineDirection).vector;
+    const NVKDouble3DPoint foot = dot(lineDirection, lineDirection) <= epsilon
+                                      ? linePoint
+                                      : linePoint + direction * (dot(offset, direction) / dot(direction, direction));
+    const double distance = lengthOf(foot - point);
     projection = foot;
     return distance;
 }

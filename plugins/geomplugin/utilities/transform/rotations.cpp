@@ -24,12 +24,6 @@ DoubleMatrix fromCosineAndSine(double c, double s, const NVKDouble3DPoint& axis)
     // clang-format on
 }
 
-/// Unlike `normalSize`, this keeps the direction of however short a vector.
-NVKDouble3DPoint directionOf(const NVKDouble3DPoint& vector) {
-    const double length = norm(vector);
-    return length > 0 ? vector / length : vector;
-}
-
 /// Leaves out the smallest component, so that the result is never short.
 NVKDouble3DPoint perpendicularTo(const NVKDouble3DPoint& u) {
     if (std::abs(u.y) > std::abs(u.x) && std::abs(u.z) > std::abs(u.x))
@@ -46,7 +40,7 @@ double withinFullTurn(double angle) {
 } // namespace
 
 NVKDouble3DPoint normalSize(const NVKDouble3DPoint& vector) {
-    const double length = norm(vector);
+    const double length = lengthOf(vector);
     return length > negligibleLength ? vector * (1 / length) : NVKDouble3DPoint();
 }
 
@@ -71,6 +65,7 @@ FloatMatrix snappedAboutAxis(double angle, const NVKDouble3DPoint& axis) {
 }
 
 FloatMatrix snappedOnto(const NVKDouble3DPoint& from, const NVKDouble3DPoint& to) {
+    // Unlike `normalSize`, this keeps the direction of however short a vector.
     const NVKDouble3DPoint u = directionOf(from);
     const NVKDouble3DPoint v = directionOf(to);
     const NVKDouble3DPoint normal = cross(u, v);

@@ -39,12 +39,12 @@ Vector3D Vector3D::cross(const Vector3D& other) const {
 }
 
 double Vector3D::mod() const {
-    return norm(m_components);
+    return lengthOf(m_components);
 }
 
 Vector3D Vector3D::unit() const {
     const double length = mod();
-    return length > tolerance ? Vector3D(m_components / length) : Vector3D();
+    return length > tolerance ? Vector3D(directionOf(m_components)) : Vector3D();
 }
 
 double Vector3D::angle(const Vector3D& other) const {
@@ -55,12 +55,17 @@ double Vector3D::angle(const Vector3D& other, const Vector3D& reference) const {
     if (!isNonZero() || !other.isNonZero() || !reference.isNonZero())
         return invalid;
 
-    const Vector3D normal = cross(other);
-    if (!normal.isNonZero())
-        return dot(other) < 0 ? std::numbers::pi : 0.0;
+    // Scaled, the products neither overflow nor underflow, and for vectors of ordinary length they are exactly those
+    // of the originals times a power of two.
+    const auto [v, vExponent] = scaledToUnitOrder(m_components);
+    const auto [w, wExponent] = scaledToUnitOrder(other.m_components);
+    const NVKDouble3DPoint normal = crossOf(v, w);
+    const auto fullSize = [&](double component) { return std::ldexp(component, vExponent + wExponent); };
+    if (!Vector3D(fullSize(normal.x), fullSize(normal.y), fullSize(normal.z)).isNonZero())
+        return dotOf(v, w) < 0 ? std::numbers::pi : 0.0;
 
-    const double magnitude = angleOfCosine(dot(other) / (mod() * other.mod()));
-    return normal.dot(reference) > 0 ? magnitude : -magnitude;
+    const double magnitude = angleOfCosine(dotOf(v, w) / (norm(v) * norm(w)));
+    return dotOf(normal, scaledToUnitOrder(reference.m_components).vector) > 0 ? magnitude : -magnitude;
 }
 
 } // namespace kyt::lumo::plugin::geometry

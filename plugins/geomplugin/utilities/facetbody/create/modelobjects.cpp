@@ -14,7 +14,7 @@ namespace {
 bool isContinuousMeshType(unsigned int typeId) {
     using enum GeomPluginEntityType;
     return std::ranges::any_of(std::array{Mesh1D, Mesh2D, Mesh3D},
-                               [&](GeomPluginEntityType type) { return GeomUtilGetRegisteredTypeId(type) == typeId; });
+                               [&](GeomPluginEntityType type) { return isRegisteredType(typeId, type); });
 }
 
 void generateObjects(const TAV::ITAVObjectSequence& objects) {

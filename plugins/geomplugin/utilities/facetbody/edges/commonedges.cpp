@@ -4,6 +4,8 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
+#include <absl/container/flat_hash_map.h>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -64,7 +66,14 @@ public:
         const auto slot = static_cast<Slot>(m_edges.size());
         m_edges.push_back(edge);
         m_order.push_back(slot);
-        forEachNode(edge, [&](u64 node, const Visit& visit) { m_visits[node].push_back({slot, visit}); });
+        forEachNode(edge, [&](u64 node, const Visit& visit) {
+            if (visit.isEnd) {
+                m_endsAt[node].push_back(slot);
+                m_endsBeside[{node, visit.neighbour}].push_back(slot);
+            } else {
+                m_passing[node].push_back(slot);
+            }
+        });
     }
 
     /// Takes off the last edge; null when there is none.
@@ -79,16 +88,24 @@ public:
     void remove(Slot slot) { m_edges[slot].reset(); }
 
     /// The entries that do more than meet `edge` end to end, in the order of the list.
+    ///
+    /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
+    /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
     std::vector<Slot> overlapping(const MeshEdge& edge) {
         std::vector<Slot> slots;
-        forEachNode(edge, [&](u64 node, const Visit& own) {
-            const auto entries = m_visits.find(node);
-            if (entries == m_visits.end())
+        const auto collect = [&](Slots* entries) {
+            if (!entries)
                 return;
-            for (const auto& [slot, other] : entries->second)
-                if (m_edges[slot] && (!own.isEnd || !other.isEnd || own.neighbour == other.neighbour) &&
-                    (slots.empty() || slots.back() != slot))
-                    slots.push_back(slot);
+            entries->erase(std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_edges[slot]; }),
+                           entries->end());
+            slots.insert(slots.end(), entries->begin(), entries->end());
+        };
+        forEachNode(edge, [&](u64 node, const Visit& own) {
+            collect(find(m_passing, node));
+            if (own.isEnd)
+                collect(find(m_endsBeside, std::pair{node, own.neighbour}));
+            else
+                collect(find(m_endsAt, node));
         });
         std::ranges::sort(slots);
         slots.erase(std::ranges::unique(slots).begin(), slots.end());
@@ -96,12 +113,20 @@ public:
     }
 
 private:
+    using Slots = absl::InlinedVector<Slot, 2>;
+
     /// How an edge comes to a node.
     struct Visit {
         bool isEnd = false;
         /// At an end, the node next to it.
         u64 neighbour = 0;
     };
+
+    template <class Map, class Key>
+    static Slots* find(Map& map, const Key& key) {
+        const auto entry = map.find(key);
+        return entry == map.end() ? nullptr : &entry->second;
+    }
 
     template <class Action>
     static void forEachNode(const MeshEdge& edge, Action action) {
@@ -118,7 +143,9 @@ private:
 
     std::vector<MeshEdge> m_edges;
     std::vector<Slot> m_order;
-    IdMap<u64, absl::InlinedVector<std::pair<Slot, Visit>, 2>> m_visits;
+    IdMap<u64, Slots> m_passing;
+    IdMap<u64, Slots> m_endsAt;
+    absl::flat_hash_map<std::pair<u64, u64>, Slots> m_endsBeside;
 };
 
 /// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
@@ -152,10 +179,9 @@ NVKSequence<u64> endsOf(const NVKUInt64SequenceSequence& runs) {
 } // namespace
 
 void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
-    for (const MeshEdge& edge : m_edges)
-        addEdgeToNodeIdToEdgeMap(edge);
-    findAdjacentFace(m_faces.all());
-    m_nodeToEdges = {};
+    // Neither lists of adjacent faces nor the node-to-edges index are needed to find the edges that meet: the work
+    // list indexes them by node. Faces on one element edge are all adjacent to each other, so such lists would cost
+    // the square of their number, where a book of many pages on one edge has thousands.
 
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
     const Junctions junctions(m_edges.all());
@@ -172,6 +198,8 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
             pending.push(edge);
 
     while (const MeshEdge edge = pending.pop()) {
+        if (isCancelled())
+            break;
         for (const EdgeWorkList::Slot slot : pending.overlapping(edge)) {
             const MeshEdge other = pending[slot];
             const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
@@ -193,8 +221,9 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
 NVKIGeometryMeshEdges GeomFacetBodyHelper::splitCommonEdge(const MeshEdge& first, const MeshEdge& second,
                                                            const NVKUInt64SequenceSequence& common) {
     if (coincide(first, second, common)) {
+        // The second edge leaves the topology with the faces it had. Handing it all those of the first as well would
+        // cost the square of their number where many faces meet at one edge.
         handFacesOver(second, first);
-        second->setParents(first->getParents());
         updateNodeIdToEdgeMapAfterSplit(second, {});
         return {first};
     }

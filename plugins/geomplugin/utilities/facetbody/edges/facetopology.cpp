@@ -1,26 +1,47 @@
 #include "platform/kernel/idmap.h"
+#include "plugins/geomplugin/utilities/facetbody/edges/borderfans.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+
+#include <optional>
+#include <ranges>
+#include <vector>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
-/// Strings the edges of one face into loops, by walking from edge to edge through their end nodes.
+/// The element edge by which a walk comes to a node, and the element of the face on the walk's side of it.
+struct Arrival {
+    GeometryElementEdge edge;
+    std::optional<u64> element;
+};
+
+/// Strings the edges of one face into loops, by walking from edge to edge through their end nodes. Where several
+/// edges go on from a node, the walk keeps to the fan of the face's elements that it came in by, so that each loop
+/// is a closed walk along one piece of the face's border.
 class LoopWalk {
 public:
+    explicit LoopWalk(BorderFans fans) : m_fans(std::move(fans)) {}
+
     /// An edge is walked `passes` times; an object with none is a loop by itself.
     void add(const MeshTopo& topo, int passes) {
         Member member{.topo = topo};
-        if (const NVKSequence<u64> chain = passes > 0 ? topo->getNodeIds() : NVKSequence<u64>(); !chain.empty()) {
+        if (NVKSequence<u64> chain = passes > 0 ? topo->getNodeIds() : NVKSequence<u64>(); !chain.empty()) {
             member.ends = {chain.front(), chain.back()};
             for (int pass = 0; pass < passes; ++pass)
                 for (const u64 node : {chain.front(), chain.back()})
                     m_passesAt[node].push_back(m_members.size());
+            member.chain = std::move(chain);
         }
         m_members.push_back(std::move(member));
     }
 
     /// From the last member on.
     NVKSequence<NVKIGeometryMeshTopos> loops(bool removeRepeats) {
+        // Where no more than two edges end at each node, a walk never has a choice, and needs no fans.
+        m_followsFans = std::ranges::any_of(m_passesAt, [](const auto& entry) { return entry.second.size() > 2; });
+        if (m_followsFans)
+            for (const Member& member : m_members)
+                m_fans.addCut(member.chain);
         NVKSequence<NVKIGeometryMeshTopos> loops;
         for (std::size_t start = m_members.size(); start-- > 0;) {
             if (!m_members[start].walked)
@@ -34,26 +55,124 @@ private:
     struct Member {
         MeshTopo topo;
         std::optional<GeometryElementEdge> ends = {};
+        NVKSequence<u64> chain = {};
         bool walked = false;
-        /// Its place on the stack of pending members. Its other entries there are out of date.
-        std::optional<std::size_t> pendingAt = {};
+    };
+
+    /// A member to walk next, and the face's element on the walk's side of its first element edge, if known.
+    struct Step {
+        std::size_t member;
+        std::optional<u64> element;
     };
 
     NVKIGeometryMeshTopos walkFrom(std::size_t start, bool removeRepeats) {
         NVKIGeometryMeshTopos loop;
         u64 node = m_members[start].ends->first;
-        push(start);
-        while (const std::optional<std::size_t> current = pop()) {
-            Member& member = m_members[*current];
+        std::optional<Step> step = Step{start, elementAlong(sideAt(m_members[start], node))};
+        while (step) {
+            Member& member = m_members[step->member];
             if (!std::exchange(member.walked, true) || !removeRepeats)
                 loop.push_back(member.topo);
             const auto [first, last] = *member.ends;
-            node = node == last && node != first ? first : last;
-            usePass(first, *current);
-            usePass(last, *current);
-            pushNext(node, *current);
+            const bool forward = !(node == last && node != first);
+            usePass(first, step->member);
+            usePass(last, step->member);
+            const Arrival arrival = arrivalAlong(member.chain, forward, step->element);
+            node = forward ? last : first;
+            step = next(node, step->member, arrival);
         }
         return loop;
+    }
+
+    /// The first element edge of `member` on a walk that leaves `node`.
+    static GeometryElementEdge sideAt(const Member& member, u64 node) {
+        const NVKSequence<u64>& chain = member.chain;
+        if (chain.size() < 2)
+            return {node, node};
+        return chain.front() == node ? GeometryElementEdge{chain[0], chain[1]}
+                                     : GeometryElementEdge{chain.back(), chain[chain.size() - 2]};
+    }
+
+    std::optional<u64> elementAlong(const GeometryElementEdge& side) const {
+        return m_followsFans ? m_fans.onlyElementAt(side) : std::nullopt;
+    }
+
+    /// Where an edge lies inside the face, its side is carried along it from fan to fan.
+    Arrival arrivalAlong(const NVKSequence<u64>& chain, bool forward, std::optional<u64> element) const {
+        GeometryElementEdges steps = elementEdgesAlong(chain);
+        if (steps.empty() || !m_followsFans)
+            return {};
+        if (!forward) {
+            std::ranges::reverse(steps.writable());
+            for (GeometryElementEdge& step : steps.writable())
+                step = step.reversed();
+        }
+        if (const std::optional<u64> only = elementAlong(steps.back()))
+            return {steps.back(), only};
+        for (std::size_t next = 1; next < steps.size() && element; ++next) {
+            const std::optional<ElementSide> across = m_fans.otherSide(steps[next].first, {steps[next - 1], *element});
+            element =
+                across && across->edge == steps[next].normalized() ? std::optional(across->element) : std::nullopt;
+        }
+        return {steps.back(), element};
+    }
+
+    std::optional<Step> next(u64 node, std::size_t current, const Arrival& arrival) const {
+        const auto passes = m_passesAt.find(node);
+        if (passes == m_passesAt.end() || passes->second.empty())
+            return std::nullopt;
+        const auto& candidates = passes->second;
+
+        // The fan is looked at only where there is a choice, or where the walk goes on into the face.
+        std::optional<std::optional<ElementSide>> leaving;
+        const auto leavingSide = [&] {
+            if (!leaving)
+                leaving = arrival.element ? m_fans.otherSide(node, {arrival.edge, *arrival.element}) : std::nullopt;
+            return *leaving;
+        };
+        std::optional<std::size_t> chosen;
+        if (candidates.size() > 1)
+            if (const std::optional<ElementSide> side = leavingSide())
+                chosen = leavingBy(node, side->edge, candidates);
+        if (!chosen)
+            chosen = usualChoice(candidates, current);
+        if (!chosen)
+            return std::nullopt;
+
+        const GeometryElementEdge side = sideAt(m_members[*chosen], node);
+        if (const std::optional<u64> only = elementAlong(side))
+            return Step{*chosen, only};
+        if (const std::optional<ElementSide> fanSide = m_followsFans ? leavingSide() : std::nullopt;
+            fanSide && fanSide->edge == side.normalized())
+            return Step{*chosen, fanSide->element};
+        return Step{*chosen, std::nullopt};
+    }
+
+    std::optional<std::size_t> leavingBy(u64 node, const GeometryElementEdge& edge,
+                                         std::span<const std::size_t> candidates) const {
+        for (const std::size_t candidate : candidates) {
+            const NVKSequence<u64>& chain = m_members[candidate].chain;
+            if (chain.size() < 2)
+                continue;
+            if ((chain.front() == node && GeometryElementEdge{chain[0], chain[1]}.normalized() == edge) ||
+                (chain.back() == node &&
+                 GeometryElementEdge{chain[chain.size() - 2], chain.back()}.normalized() == edge))
+                return candidate;
+        }
+        return std::nullopt;
+    }
+
+    /// Where no fan shows the way: the only candidate, else an edge that leads into the face, for the walk will come
+    /// back along it, else the last candidate other than `current`.
+    static std::optional<std::size_t> usualChoice(std::span<const std::size_t> candidates, std::size_t current) {
+        if (candidates.size() == 1)
+            return candidates.front();
+        if (const auto inside = std::ranges::adjacent_find(candidates); inside != candidates.end())
+            return *inside;
+        for (const std::size_t candidate : candidates | std::views::reverse)
+            if (candidate != current)
+                return candidate;
+        return std::nullopt;
     }
 
     void usePass(u64 node, std::size_t member) {
@@ -62,65 +181,50 @@ private:
             passes.erase(pass);
     }
 
-    /// An edge that leads into the face goes first: the walk will come back along it.
-    void pushNext(u64 node, std::size_t current) {
-        const auto& passes = m_passesAt[node];
-        if (passes.size() == 1) {
-            push(passes.front());
-        } else if (const auto inside = std::ranges::adjacent_find(passes); inside != passes.end()) {
-            push(*inside);
-        } else {
-            for (const std::size_t member : passes)
-                if (member != current)
-                    push(member);
-        }
-    }
-
-    void push(std::size_t member) {
-        m_members[member].pendingAt = m_pending.size();
-        m_pending.push_back(member);
-    }
-
-    std::optional<std::size_t> pop() {
-        while (!m_pending.empty()) {
-            const std::size_t member = m_pending.back();
-            m_pending.pop_back();
-            if (m_members[member].pendingAt == m_pending.size()) {
-                m_members[member].pendingAt.reset();
-                return member;
-            }
-        }
-        return std::nullopt;
-    }
-
+    BorderFans m_fans;
+    bool m_followsFans = false;
     std::vector<Member> m_members;
     /// The members that end at each node, once for each pass that they have left.
     IdMap<u64, absl::InlinedVector<std::size_t, 4>> m_passesAt;
-    std::vector<std::size_t> m_pending;
 };
 
 } // namespace
 
-void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepeats,
-                                           const NVKIGeometryMeshTopos& topos) {
-    if (!face || topos.empty())
-        return;
-    LoopWalk walk;
+// Counted at the first element edge, as `isInternalEdgeOfFace` counts.
+int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge) const {
+    const NVKSequence<u64> chain = edge->getNodeIds();
+    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
+    const auto sides = chain.size() > 1 ? std::ranges::count_if(m_edgeToElements[{chain[0], chain[1]}], isOnFace) : 0;
+    return std::max(1, static_cast<int>(sides));
+}
+
+NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const MeshFace& face, bool removeRepeats,
+                                                                      const NVKIGeometryMeshTopos& topos) const {
+    if (!face)
+        return {};
+    LoopWalk walk(
+        BorderFans(m_nodeToElements, m_elementToElementEdges, m_edgeToElements, m_elementToFace, face->getId()));
     absl::flat_hash_set<MeshTopo> seen(topos.size());
     for (const MeshTopo& topo : topos) {
         if (!topo || !seen.insert(topo).second)
             continue;
         const auto edge = quietCast<MeshEdge>(topo);
-        if (!edge || edge->isClosed()) {
+        if (!edge || edge->isClosed())
             walk.add(topo, 0);
-        } else if (isInternalEdgeOfFace(face, edge)) {
-            edge->setInternal(true);
-            walk.add(topo, 2);
-        } else {
-            walk.add(topo, 1);
-        }
+        else
+            walk.add(topo, sidesInFace(face, edge));
     }
-    const NVKSequence<NVKIGeometryMeshTopos> loops = walk.loops(removeRepeats);
+    return walk.loops(removeRepeats);
+}
+
+void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepeats,
+                                           const NVKIGeometryMeshTopos& topos) {
+    if (!face || topos.empty())
+        return;
+    for (const MeshTopo& topo : topos)
+        if (const auto edge = quietCast<MeshEdge>(topo); edge && !edge->isClosed() && isInternalEdgeOfFace(face, edge))
+            edge->setInternal(true);
+    const NVKSequence<NVKIGeometryMeshTopos> loops = walkFaceLoops(face, removeRepeats, topos);
     face->clearLoops();
     for (const NVKIGeometryMeshTopos& loop : loops)
         face->addLoop(loop);

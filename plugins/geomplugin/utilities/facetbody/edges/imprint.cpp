@@ -27,14 +27,18 @@ Contact contactAt(u64 node, std::span<const MeshEdge> edgesAtNode, const MeshFac
 
 void GeomFacetBodyHelper::updateImprintEdgeTopology(const NVKIGeometryMeshEdges& edges) {
     for (const MeshEdge& edge : NVKIGeometryMeshEdges(edges)) {
+        if (isCancelled())
+            break;
         const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
         if (chain.size() < 2)
             continue;
         // Nearly every edge has all its faces already, and its first element edge shows that.
-        const NVKIGeometryMeshFaces parents = edge->getParents();
-        const auto isParent = [&](int id) {
-            return std::ranges::any_of(parents, [&](const MeshFace& parent) { return parent->getId() == id; });
-        };
+        // An edge that many faces share has as many parents, and each of them is asked about.
+        std::vector<int> parentIds;
+        for (const MeshFace& parent : edge->getParents())
+            parentIds.push_back(parent->getId());
+        std::ranges::sort(parentIds);
+        const auto isParent = [&](int id) { return std::ranges::binary_search(parentIds, id); };
         if (std::ranges::all_of(faceIdsAt({chain[0], chain[1]}), isParent))
             continue;
         for (const MeshFace& face : getFacesContainEdgeNode(edge))

@@ -21,14 +21,34 @@ void turnToStartAt(const MeshEdge& attachEdge, std::span<MeshEdge> chain) {
     std::ranges::rotate(chain, std::ranges::find_if(chain, touches));
 }
 
+/// A face of no more elements than this is searched itself for those along an element edge.
+constexpr std::size_t smallFace = 8;
+
 } // namespace
 
 bool GeomFacetBodyHelper::isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const {
     if (!face || !edge)
         return false;
     const NVKSequence<u64> chain = edge->getNodeIds();
+    if (chain.size() < 2)
+        return false;
+    const GeometryElementEdge first{chain[0], chain[1]};
     const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
-    return chain.size() > 1 && std::ranges::count_if(m_edgeToElements[{chain[0], chain[1]}], isOnFace) > 1;
+
+    // Where many faces meet at one element edge, a small face is quicker to search than the elements there.
+    if (const NVKSequence<u64> own = face->getElementIds(); own.size() <= smallFace) {
+        const auto hasEdge = [&](u64 element) {
+            const std::span corners = m_elementToNodes[element];
+            for (std::size_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index)
+                if (const GeometryElementEdge side = ElementEdgeTable::edgeAt(corners, index);
+                    side == first || side == first.reversed())
+                    return true;
+            return false;
+        };
+        return std::ranges::count_if(sortedUnique(own),
+                                     [&](u64 element) { return hasEdge(element) && isOnFace(element); }) > 1;
+    }
+    return std::ranges::count_if(m_edgeToElements[first], isOnFace) > 1;
 }
 
 bool GeomFacetBodyHelper::isInternalEdge(const MeshEdge& edge) const {

@@ -81,6 +81,8 @@ void GeomFacetBodyHelper::splitEdgeBySelfCross(NVKIGeometryMeshEdges& edges) {
 bool GeomFacetBodyHelper::splitEdgeByCrossFace(const NVKIGeometryMeshEdges& edges) {
     bool cutAny = false;
     for (const MeshEdge& edge : edges) {
+        if (isCancelled())
+            break;
         const NVKSequence<u64> chain = edge ? edge->getNodeIds() : NVKSequence<u64>();
         if (chain.size() <= 2)
             continue;

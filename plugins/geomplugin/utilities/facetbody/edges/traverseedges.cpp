@@ -18,8 +18,11 @@ bool isCoincidentPair(const NVKSequence<u64>& elementIds, const IdTable& element
 
 void GeomFacetBodyHelper::traverseEdges() {
     NVKIGeometryMeshEdges edges;
-    for (const MeshFace& face : m_faces)
+    for (const MeshFace& face : m_faces) {
+        if (isCancelled())
+            break;
         traverseEdgesOf(face, edges);
+    }
     m_edges.append(edges);
 }
 

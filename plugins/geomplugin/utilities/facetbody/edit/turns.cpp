@@ -1,5 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace kyt::lumo::plugin::geometry {
@@ -11,12 +13,22 @@ u64 nextTo(u64 node, const NVKSequence<u64>& chain) {
     return chain.front() == node ? chain[1] : chain[chain.size() - 2];
 }
 
+/// `vector` scaled by a power of two to a largest component between 1 and 2. Only its direction counts for an angle,
+/// and at that scale no square underflows or overflows; a power of two changes no digit of the direction.
+NVKDouble3DPoint atUnitScale(const NVKDouble3DPoint& vector) {
+    const double size = std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+    if (!(size > 0) || !std::isfinite(size))
+        return {};
+    const int exponent = -std::ilogb(size);
+    return {std::ldexp(vector.x, exponent), std::ldexp(vector.y, exponent), std::ldexp(vector.z, exponent)};
+}
+
 } // namespace
 
 bool GeomFacetBodyHelper::turnsSharply(u64 before, u64 node, u64 after, double angle) const {
     const NVKDouble3DPoint location = m_nodeLocations.valueOr(node, {});
-    const NVKDouble3DPoint in = location - m_nodeLocations.valueOr(before, {});
-    const NVKDouble3DPoint out = m_nodeLocations.valueOr(after, {}) - location;
+    const NVKDouble3DPoint in = atUnitScale(location - m_nodeLocations.valueOr(before, {}));
+    const NVKDouble3DPoint out = atUnitScale(m_nodeLocations.valueOr(after, {}) - location);
     const double lengths = norm(in) * norm(out);
 
     // Rounding can take the cosine of a reversal below -1, where it has no angle.

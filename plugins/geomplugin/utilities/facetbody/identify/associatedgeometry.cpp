@@ -112,10 +112,17 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
 
     indexEdgesAndVertexes();
     completeTopology();
+    // Unlike the other ways of identifying, this one gives the maps and the interaction even to no topology at all.
+    if (!m_bTopoRefused) {
+        fillElementIndexFEMeshRefMap();
+        createInteraction(m_surfaceMeshData, m_interactionId);
+    }
 
     // It is too late to cancel.
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
-    return finishIdentification(result);
+    if (m_faces.empty() && m_edges.empty() && m_vertexes.empty())
+        return makePluginErrorResult(MessageId::NothingIdentified);
+    return m_bTopoRefused ? genericFailure() : result;
 }
 
 void GeomFacetBodyHelper::identifyAllRegionsForGeometryMesh() {

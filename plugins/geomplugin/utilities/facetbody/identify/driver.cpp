@@ -5,6 +5,13 @@
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
 namespace kyt::lumo::plugin::geometry {
+namespace {
+
+/// A poll of the progress bar costs a call through its interface; the slowest loop still passes this many of its
+/// steps many times a second.
+constexpr int callsBetweenPolls = 1024;
+
+} // namespace
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::EntityReference& meshRef,
                                                           const TAV::ITAVMeshBody& meshBody, double featureAngle,
@@ -47,6 +54,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBo
         return identify1DMeshBasicTopology(meshBody, request);
 
     Progress progress = startProgress(MessageId::CollectingMeshData);
+    const ScopeExit stopPolling([this] { m_cancelPoll = {}; });
     if (NVKResult_24_8 regions = identifyRegions(meshBody, request); regions.isFailure()) {
         GeomOperationProgressHelper::instance().hidePropressBar();
         return regions;
@@ -149,6 +157,7 @@ NVKResult_24_8 GeomFacetBodyHelper::finishIdentification(const NVKResult_24_8& r
 
 GeomFacetBodyHelper::Progress GeomFacetBodyHelper::startProgress(MessageId message) {
     GeomOperationProgressHelper::instance().setExecutePercent(0.0, 1.0);
+    m_cancelPoll = {.active = true, .callsLeft = callsBetweenPolls};
     Progress progress;
     updateProgressbar(0.0, message, progress.cancelled);
     return progress;
@@ -164,12 +173,24 @@ bool GeomFacetBodyHelper::advanceProgress(Progress& progress, double fraction, M
 NVKResult_24_8 GeomFacetBodyHelper::updateProgressbar(double fraction, MessageId message, bool& cancelled) {
     GeomPluginErrorHandler& errors = GeomPluginErrorHandler::GetErrorHanlder();
     NVKResult_24_8 result = GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(fraction, cancelled);
+    m_cancelPoll.position = fraction;
     if (result.isFailure()) {
         m_identifiedOption = {};
         errors.catchGeneralError(0);
     }
     errors.showMessage(result.isOk() ? errors.createNVKResult(message) : result, Severity::Information, false);
     return result;
+}
+
+bool GeomFacetBodyHelper::isCancelled() {
+    if (!m_cancelPoll.active || m_cancelPoll.cancelled)
+        return m_cancelPoll.cancelled;
+    if (--m_cancelPoll.callsLeft > 0)
+        return false;
+    m_cancelPoll.callsLeft = callsBetweenPolls;
+    // Without a bar the flag stays as it is, and the result says so; neither is a reason to stop.
+    GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(m_cancelPoll.position, m_cancelPoll.cancelled);
+    return m_cancelPoll.cancelled;
 }
 
 } // namespace kyt::lumo::plugin::geometry

@@ -29,8 +29,10 @@ bool segmentInto(ElementGroups& groups, const wqn::NVKIWQNMeshSegmentation& kern
 }
 
 /// Covers `elementIds` with smooth patches: from the first element, and then always from the smallest that is left.
+/// Stops early when `cancelled`.
+template <class Cancelled>
 ElementGroups globIntoPatches(const NVKSequence<u64>& elementIds, const jup::NVKIElementGlober& glober,
-                              const CAEData::IContainer& container, double featureAngle) {
+                              const CAEData::IContainer& container, double featureAngle, Cancelled cancelled) {
     const IdIndex elements(sortedUnique(elementIds));
     std::vector<bool> taken(elements.size());
     const auto take = [&](u64 element) {
@@ -56,8 +58,11 @@ ElementGroups globIntoPatches(const NVKSequence<u64>& elementIds, const jup::NVK
 
     if (!elementIds.empty())
         growFrom(elementIds.front());
-    for (const u64 element : elements.ids())
+    for (const u64 element : elements.ids()) {
+        if (cancelled())
+            break;
         growFrom(element);
+    }
     return patches;
 }
 
@@ -114,7 +119,8 @@ bool GeomFacetBodyHelper::groupFaceElements(const CAEData::IMeshBody& meshBody, 
     } else {
         const CAEData::IContainer container(meshBody);
         for (std::size_t index = 0; index < regions.size(); ++index)
-            groups[index] = globIntoPatches(regions[index]->getElementIds(), glober, container, featureAngle);
+            groups[index] = globIntoPatches(regions[index]->getElementIds(), glober, container, featureAngle,
+                                            [this] { return isCancelled(); });
     }
 
     for (std::size_t index = 0; index < regions.size(); ++index)

@@ -71,13 +71,23 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
             element = leader[element] = leader[leader[element]];
         return element;
     };
+    // The elements on one element face are joined through the first of them, met once: joining each with all others
+    // would cost the square of their number, where a mesh holds one solid many times over.
+    constexpr Position unknown = IdIndex::none - 1;
+    LargeVector<Position> firstOnFace(faceToElements.size(), unknown);
+    const auto firstOn = [&](std::uint32_t face) {
+        if (firstOnFace[face] == unknown) {
+            firstOnFace[face] = IdIndex::none;
+            for (const u64 id : faceToElements[face])
+                firstOnFace[face] = std::min(firstOnFace[face], elements.find(id));
+        }
+        return firstOnFace[face];
+    };
     for (Position element = 0; element < ids.size(); ++element) {
         for (const std::uint32_t face : elementToFaces[ids[element]]) {
-            for (const u64 id : faceToElements[face]) {
-                if (const Position neighbour = elements.find(id); neighbour < element) {
-                    const auto [low, high] = std::minmax({rootOf(element), rootOf(neighbour)});
-                    leader[high] = low;
-                }
+            if (const Position neighbour = firstOn(face); neighbour < element) {
+                const auto [low, high] = std::minmax({rootOf(element), rootOf(neighbour)});
+                leader[high] = low;
             }
         }
     }

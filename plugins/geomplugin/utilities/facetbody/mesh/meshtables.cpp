@@ -24,6 +24,13 @@ std::span<const u64> candidatesAt(const IdTable& nodeToElements, const GeometryE
     return first.size() <= second.size() ? first : second;
 }
 
+/// The nodes of an element in ascending order, which two copies of one element share however they are listed.
+std::vector<u64> sortedNodesOf(std::span<const u64> nodes) {
+    std::vector<u64> sorted(nodes.begin(), nodes.end());
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
 /// Calls `visit` with each run of neighbouring entries that are `equal`.
 template <class T, class Equal, class Visit>
 void forEachRun(std::span<T> entries, Equal equal, Visit visit) {
@@ -102,8 +109,9 @@ void EdgeElementTable::findNeighbours() {
     const std::span offsets = m_elementToNodes.rows.offsets();
     const std::span nodes = m_nodeToElements.keys.ids();
 
+    // Two copies of one element lie across each other on every side; that makes them no neighbours, but a crowd.
     const auto link = [&](std::span<Side> run) {
-        if (run.size() == 2 && run[0].element != run[1].element) {
+        if (run.size() == 2 && run[0].element != run[1].element && !areCopies(run[0].element, run[1].element)) {
             across[run[0].index] = run[1].element;
             across[run[1].index] = run[0].element;
         } else if (run.size() > 1) {
@@ -125,12 +133,33 @@ void EdgeElementTable::findNeighbours() {
         }
         std::ranges::sort(sides, {}, &Side::farNode);
         forEachRun(std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; }, link);
+        if (m_nodeToElements.rows[nodePosition].size() > hubSize)
+            forEachRun(
+                std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; },
+                [&](std::span<Side> run) { rememberBetweenHubs(nodes[nodePosition], run); });
     }
 }
 
+template <class Run>
+void EdgeElementTable::rememberBetweenHubs(u64 node, const Run& run) {
+    const u64 farNode = run.front().farNode;
+    if (m_nodeToElements[farNode].size() <= hubSize)
+        return;
+    Elements& elements = m_betweenHubs[GeometryElementEdge{node, farNode}];
+    for (const auto& side : run)
+        elements.push_back(m_elementToNodes.keys.ids()[side.element]);
+    std::ranges::sort(elements);
+    elements.erase(std::ranges::unique(elements).begin(), elements.end());
+}
+
 EdgeElementTable::Elements EdgeElementTable::operator[](const GeometryElementEdge& edge) const {
+    const std::span candidates = candidatesAt(m_nodeToElements, edge);
+    if (candidates.size() > hubSize) {
+        const auto known = m_betweenHubs.find(edge.normalized());
+        return known == m_betweenHubs.end() ? Elements() : known->second;
+    }
     Elements elements;
-    for (const u64 element : candidatesAt(m_nodeToElements, edge))
+    for (const u64 element : candidates)
         if (indexOfEdge(m_elementToNodes[element], edge))
             elements.push_back(element);
     return elements;
@@ -169,11 +198,29 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
         std::span(crowded),
         [](const ElementSide& a, const ElementSide& b) { return a.edge.normalized() == b.edge.normalized(); },
         [&](std::span<ElementSide> run) {
-            if (run.size() % 2 == 1)
+            if (distinctElementsIn(run) % 2 == 1)
                 boundary.push_back(run.back());
         });
     std::ranges::sort(boundary, DirectedElementEdgeCompare(), &ElementSide::edge);
     return boundary;
+}
+
+bool EdgeElementTable::areCopies(Position first, Position second) const {
+    const std::span a = m_elementToNodes.rows[first];
+    const std::span b = m_elementToNodes.rows[second];
+    return a.size() == b.size() && sortedNodesOf(a) == sortedNodesOf(b);
+}
+
+// The copies of an element count once, so that a mesh read in twice has the outline that it has once.
+std::size_t EdgeElementTable::distinctElementsIn(std::span<const ElementSide> run) const {
+    if (run.size() < 2)
+        return run.size();
+    std::vector<std::vector<u64>> nodeSets;
+    nodeSets.reserve(run.size());
+    for (const ElementSide& side : run)
+        nodeSets.push_back(sortedNodesOf(m_elementToNodes[side.element]));
+    std::ranges::sort(nodeSets);
+    return static_cast<std::size_t>(std::ranges::distance(nodeSets.begin(), std::ranges::unique(nodeSets).begin()));
 }
 
 // `neighbours(element, reach)` calls `reach` with the position of each neighbour. Positions ascend as the ids do.

@@ -5,6 +5,7 @@
 #include "platform/plugins/geometryelementedge.h"
 #include "plugins/geomplugin/utilities/export.h"
 
+#include <absl/container/flat_hash_map.h>
 #include <absl/container/inlined_vector.h>
 
 #include <optional>
@@ -74,8 +75,9 @@ public:
     /// Every element edge once, from its smaller node to its larger, ascending.
     GeometryElementEdges edges() const;
 
-    /// The element edges that an odd number of `elements` have, each as the last of those has it, ordered by first
-    /// node and then by second. It costs the elements given, with little more than one look-up for each.
+    /// The element edges that an odd number of `elements` have (copies of one element counting once), each as the last
+    /// of those has it, ordered by first node and then by second. It costs the elements given, with little more than
+    /// one look-up for each.
     std::vector<ElementSide> boundaryOf(std::span<const u64> elements) const;
 
     /// The pieces of `elements` that hang together across element edges other than the `barriers`, ordered by their
@@ -96,6 +98,19 @@ private:
 
     void findNeighbours();
 
+    /// Nodes with more elements than this are hubs. Between two of them a look-up would cost the elements of a hub,
+    /// as many as a book of pages on one element edge has, so the elements there are kept.
+    static constexpr std::size_t hubSize = 32;
+
+    template <class Run>
+    void rememberBetweenHubs(u64 node, const Run& run);
+
+    /// Whether two elements have the same nodes: one element that the mesh holds twice.
+    bool areCopies(Position first, Position second) const;
+
+    /// The number of elements on one element edge, where copies of one element count once.
+    std::size_t distinctElementsIn(std::span<const ElementSide> run) const;
+
     template <class Neighbours>
     NVKUInt64SequenceSequence flood(const NVKSequence<u64>& elements, Neighbours neighbours) const;
 
@@ -104,6 +119,9 @@ private:
 
     /// For the side that starts at each entry of `m_elementToNodes`, the position of the element across it.
     NVKSequence<Position> m_across;
+
+    /// By element edge from its smaller node, where both nodes are hubs.
+    absl::flat_hash_map<GeometryElementEdge, Elements> m_betweenHubs;
 
     /// By element position; all false between calls. It lets a walk cost its own elements and not the mesh.
     mutable std::vector<char> m_isMember;

@@ -141,25 +141,4 @@ bool GeomFacetBodyHelper::hasDuplicatedElements() const {
         m_edges, [&](const MeshEdge& edge) { return std::ranges::any_of(edge->getElementEdges(), hasTwins); });
 }
 
-void GeomFacetBodyHelper::findAdjacentFace(const NVKIGeometryMeshFaces& faces) {
-    collectNodeIdToEdgeMap();
-    // An edge that is met again brings no new face, and its address tells that without a look at the edge.
-    absl::flat_hash_set<const void*> seenEdges;
-    absl::flat_hash_set<int> seenFaces;
-    const auto isNew = [&seenFaces](const MeshFace& face) { return seenFaces.insert(face->getId()).second; };
-    for (const MeshFace& face : faces) {
-        NVKIGeometryMeshFaces adjacent;
-        seenEdges.clear();
-        seenFaces.clear();
-        seenFaces.insert(face->getId());
-        for (const MeshEdge& edge : face->getChildEdges())
-            for (const u64 node : edge->getNodeIds())
-                if (const auto atNode = m_nodeToEdges.find(node); atNode != m_nodeToEdges.end())
-                    for (const MeshEdge& other : atNode->second)
-                        if (other.get() != edge.get() && seenEdges.insert(other.get()).second)
-                            std::ranges::copy_if(other->getParents(), std::back_inserter(adjacent), isNew);
-        face->setAdjacentFaces(adjacent);
-    }
-}
-
 } // namespace kyt::lumo::plugin::geometry

@@ -95,9 +95,7 @@ bool GeomFacetBodyHelper::isTheIdentifiedMeshBody(const CAEData::EntityReference
 }
 
 bool GeomFacetBodyHelper::isMeshSubEntityOnIdentitiedMeshBody(const CAEData::EntityReference& entityRef) const {
-    const auto isOfType = [&](GeomPluginEntityType type) {
-        return entityRef.typeId == GeomUtilGetRegisteredTypeId(type);
-    };
+    const auto isOfType = [&](GeomPluginEntityType type) { return isRegisteredType(entityRef.typeId, type); };
     const bool isNode = isOfType(GeomPluginEntityType::FemNode);
     if (!isNode && !isOfType(GeomPluginEntityType::FemElement) && !isOfType(GeomPluginEntityType::FemElementFace))
         return false;

@@ -1,0 +1,121 @@
+#include "plugins/geomplugin/utilities/facetbody/snapshot/geomfacetbodyresolvedata.h"
+#include "tests/facetbody/create/creationfixture.h"
+
+namespace kyt::lumo::plugin::geometry {
+namespace {
+
+using Chain = NVKSequence<u64>;
+/// Each loop as the node chains of its members.
+using Loops = std::vector<std::vector<Chain>>;
+
+/// Two square holes that touch at node 13. Node (i, j) is 1 + i + 5 j.
+MeshData holesThatTouch() {
+    return shapes::quadPlateWhere(4, 4, [](int i, int j) { return i != j || i == 0 || i == 3; });
+}
+
+/// A square hole that touches a square notch of the border at node 8.
+MeshData holeThatTouchesANotch() {
+    return shapes::quadPlateWhere(4, 3, [](int i, int j) { return !(i == 1 && j == 1) && !(i == 2 && j == 0); });
+}
+
+const Loops holesThatTouchLoops{
+    {{25, 24, 23, 22, 21}, {21, 16, 11, 6, 1}, {1, 2, 3, 4, 5}, {5, 10, 15, 20, 25}},
+    {{18, 19}, {19, 14}, {14, 13}, {13, 8}, {8, 7}, {7, 12}, {12, 13}, {13, 18}},
+};
+
+const Loops holeThatTouchesANotchLoops{
+    {{20, 19, 18, 17, 16},
+     {16, 11, 6, 1},
+     {1, 2, 3},
+     {3, 8},
+     {8, 7},
+     {7, 12},
+     {12, 13},
+     {13, 8},
+     {8, 9},
+     {9, 4},
+     {4, 5},
+     {5, 10, 15, 20}},
+};
+
+/// With each chain in the direction that starts at its smaller end.
+Loops undirected(Loops loops) {
+    for (std::vector<Chain>& loop : loops)
+        for (Chain& chain : loop)
+            if (chain.back() < chain.front())
+                std::ranges::reverse(chain.writable());
+    return loops;
+}
+
+class PinchedFaces : public CreationFixture {
+protected:
+    Loops loopsOfTheFace() {
+        Loops loops;
+        for (const NVKIGeometryMeshTopos& loop : helper.getFaces().front()->getLoops()) {
+            std::vector<Chain>& chains = loops.emplace_back();
+            for (const MeshTopo& member : loop)
+                chains.push_back(member->getNodeIds());
+        }
+        return loops;
+    }
+};
+
+// Where the border touches itself, the walk keeps to the fan of the face's elements that it came in by: once
+// through each of the two elements at the node.
+TEST_F(PinchedFaces, HandTheirBorderOnAsClosedWalksThatPassThePinchOnceForEachFan) {
+    const std::tuple<const char*, MeshData, Loops> cases[] = {
+        {"holes that touch", holesThatTouch(), holesThatTouchLoops},
+        {"hole that touches a notch", holeThatTouchesANotch(), holeThatTouchesANotchLoops},
+    };
+    for (const auto& [name, mesh, loops] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_OK(identify(mesh));
+        EXPECT_TRUE(topologyIsSound());
+        ASSERT_OK(create());
+        EXPECT_EQ(loopsOfTheFace(), loops);
+    }
+}
+
+TEST_F(PinchedFaces, AreSoundWhateverTheirIdsOrderOrientationAndOrder) {
+    for (const MeshData& mesh : {holesThatTouch(), holeThatTouchesANotch()}) {
+        for (const MeshData& variant : {shapes::shuffled(mesh), shapes::partlyFlipped(mesh), shapes::quadratic(mesh)}) {
+            ASSERT_OK(identify(variant));
+            EXPECT_TRUE(topologyIsSound());
+            EXPECT_OK(create());
+        }
+    }
+}
+
+TEST_F(PinchedFaces, KeepTheirLoopsThroughSnapshotsScriptsAndTheirOwnBody) {
+    const MeshHandle mesh = addMesh(holesThatTouch());
+    ASSERT_OK(identify(mesh));
+    GeomFacetBodyResolveData undo;
+    helper.getResolveData(undo);
+    GeomFacetBodyResolveData script;
+    helper.getScringtData(script);
+
+    MeshVertex vertex;
+    ASSERT_OK(helper.addVertex(3, vertex));
+    helper.resolveData(undo);
+    EXPECT_TRUE(topologyIsSound());
+    ASSERT_OK(create());
+    EXPECT_EQ(loopsOfTheFace(), holesThatTouchLoops) << "restored";
+
+    helper.resolveScringtData(script);
+    EXPECT_TRUE(topologyIsSound());
+    helper.identifiedFacetedTopologyEdited();
+    ASSERT_OK(create());
+    EXPECT_EQ(loopsOfTheFace(), holesThatTouchLoops) << "replayed";
+
+    // The last body lies on the mesh now, and gives the topology back, with the edges as the body runs them.
+    ASSERT_GT(GeomFacetBodyHelper::getAssociatedGeomBodyId(mesh.body), 0);
+    ASSERT_OK(identify(mesh));
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 12, 11}));
+    EXPECT_TRUE(topologyIsSound());
+    helper.identifiedFacetedTopologyEdited();
+    ASSERT_OK(create());
+    EXPECT_EQ(undirected(loopsOfTheFace()), undirected(holesThatTouchLoops)) << "from the body";
+}
+
+} // namespace
+} // namespace kyt::lumo::plugin::geometry
