@@ -180,7 +180,9 @@ TEST_F(Guarantee, HoldsForRandomWallsWithBeams) {
     };
     constexpr unsigned ownFaceJoinsPartOfAnEdge = 122;
     constexpr unsigned sheetCrossesPartOfABeam = 2264;
-    holdsFor(addWallsWithBeams, {ownFaceJoinsPartOfAnEdge, sheetCrossesPartOfABeam});
+    constexpr unsigned beamCutsOffASheetThatFoldsBackOnAnEdge = 9935;
+    holdsFor(addWallsWithBeams,
+             {ownFaceJoinsPartOfAnEdge, sheetCrossesPartOfABeam, beamCutsOffASheetThatFoldsBackOnAnEdge});
 }
 
 TEST_F(Guarantee, HoldsForTangledTriangles) {

@@ -870,6 +870,7 @@ private:
     std::optional<FaceCut> newObjectsOfCut(const MeshFace& face, const NVKSequence<u64>& chain);
     NVKUInt64SequenceSequence elementsOnEitherSide(const MeshFace& face, const NVKSequence<u64>& chain) const;
     void replaceFaceWithParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
+    void cutEdgesWherePartsLeave(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
     bool bordersFace(const MeshEdge& edge, const MeshFace& face) const;
 
     // Removing edges and vertexes, and merging faces.

@@ -105,6 +105,7 @@ void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIG
     face->removeFromModel();
     bequeathFace(face, parts);
     m_faces.append(parts);
+    cutEdgesWherePartsLeave(face, parts);
 
     for (const MeshEdge& edge : face->getChildEdges()) {
         edge->removeParent(face);
@@ -123,6 +124,32 @@ void GeomFacetBodyHelper::replaceFaceWithParts(const MeshFace& face, const NVKIG
     }
     for (const MeshFace& part : parts)
         rebuildLoopsAndFlags(part);
+}
+
+void GeomFacetBodyHelper::cutEdgesWherePartsLeave(const MeshFace& face, const NVKIGeometryMeshFaces& parts) {
+    // The cut divides the face only along the new edge and the internal ones, and those end at vertexes. But where
+    // sheets of the face meet at an edge, one sheet may fold back at a node inside the edge and go to another part
+    // than the sheet beyond it; the edge has to end there, or it would name a part that it doesn't border.
+    absl::flat_hash_set<int> partIds;
+    for (const MeshFace& part : parts)
+        partIds.insert(part->getId());
+    const auto partsAt = [&](const GeometryElementEdge& step) {
+        absl::InlinedVector<int, 2> ids = faceIdsAt(step);
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int id) { return !partIds.contains(id); }), ids.end());
+        return ids;
+    };
+
+    NVKSequence<u64> cuts;
+    for (const MeshEdge& edge : face->getChildEdges()) {
+        const NVKSequence<u64> chain = edge->getNodeIds();
+        for (std::size_t position = 1; position + 1 < chain.size(); ++position)
+            if (partsAt({chain[position - 1], chain[position]}) != partsAt({chain[position], chain[position + 1]}))
+                cuts.push_back(chain[position]);
+    }
+    for (const u64 node : cuts) {
+        MeshVertex vertex;
+        addVertex(node, vertex);
+    }
 }
 
 bool GeomFacetBodyHelper::bordersFace(const MeshEdge& edge, const MeshFace& face) const {
