@@ -117,5 +117,27 @@ TEST_F(PinchedFaces, KeepTheirLoopsThroughSnapshotsScriptsAndTheirOwnBody) {
     EXPECT_EQ(undirected(loopsOfTheFace()), undirected(holesThatTouchLoops)) << "from the body";
 }
 
+// A triangle that a damaged mesh collapses onto the side of its neighbour has that side twice, and the loop of its
+// face goes along the edge there and back.
+TEST_F(PinchedFaces, IncludeTrianglesCollapsedOntoOneSide) {
+    MeshData mesh = shapes::quadPlate(1, 1);
+    mesh.addElement(2, host::ElementShape::Triangle, {2, 4, 2});
+    ASSERT_OK(identify(mesh));
+    EXPECT_TRUE(topologyIsSound());
+    ASSERT_OK(create());
+
+    Loops collapsed;
+    for (const MeshFace& face : helper.getFaces()) {
+        if (face->getElementIds() != NVKSequence<u64>{2})
+            continue;
+        for (const NVKIGeometryMeshTopos& loop : face->getLoops()) {
+            std::vector<Chain>& chains = collapsed.emplace_back();
+            for (const MeshTopo& member : loop)
+                chains.push_back(member->getNodeIds());
+        }
+    }
+    EXPECT_EQ(undirected(collapsed), (Loops{{{2, 4}, {2, 4}}}));
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry
