@@ -117,5 +117,35 @@ TEST_F(PinchedFaces, KeepTheirLoopsThroughSnapshotsScriptsAndTheirOwnBody) {
     EXPECT_EQ(undirected(loopsOfTheFace()), undirected(holesThatTouchLoops)) << "from the body";
 }
 
+// A damaged mesh may fold an element, or collapse it onto the side of its neighbour. Such an element has an element
+// edge twice: the outline counts both, and so does the border of its own face, which goes along its edge there and
+// back.
+TEST_F(PinchedFaces, IncludeElementsFoldedOrCollapsedOntoANeighbour) {
+    const std::tuple<const char*, std::vector<u64>, Loops> cases[] = {
+        {"folded", {4, 2, 4, 3}, {}},
+        {"collapsed", {2, 4, 2}, {{{2, 4}, {2, 4}}}},
+    };
+    for (const auto& [name, nodes, loops] : cases) {
+        SCOPED_TRACE(name);
+        MeshData mesh = shapes::quadPlate(1, 1);
+        mesh.addElement(2, nodes.size() == 3 ? host::ElementShape::Triangle : host::ElementShape::Quadrilateral, nodes);
+        ASSERT_OK(identify(mesh));
+        EXPECT_TRUE(topologyIsSound());
+        ASSERT_OK(create());
+
+        Loops ofTheElement;
+        for (const MeshFace& face : helper.getFaces()) {
+            if (face->getElementIds() != NVKSequence<u64>{2})
+                continue;
+            for (const NVKIGeometryMeshTopos& loop : face->getLoops()) {
+                std::vector<Chain>& chains = ofTheElement.emplace_back();
+                for (const MeshTopo& member : loop)
+                    chains.push_back(member->getNodeIds());
+            }
+        }
+        EXPECT_EQ(undirected(ofTheElement), loops);
+    }
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

@@ -190,11 +190,18 @@ private:
 
 } // namespace
 
-// Counted at the first element edge, as `isInternalEdgeOfFace` counts.
+// Counted at the first element edge, as `isInternalEdgeOfFace` counts. An element that is folded or collapsed onto that
+// element edge has it twice, and the border passes along both.
 int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge) const {
     const NVKSequence<u64> chain = edge->getNodeIds();
-    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
-    const auto sides = chain.size() > 1 ? std::ranges::count_if(m_edgeToElements[{chain[0], chain[1]}], isOnFace) : 0;
+    if (chain.size() < 2)
+        return 1;
+    const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+    std::ptrdiff_t sides = 0;
+    for (const u64 element : m_edgeToElements[first])
+        if (isElementOnFace(element, face->getId()))
+            sides += std::ranges::count_if(m_elementToElementEdges[element],
+                                           [&](const GeometryElementEdge& side) { return side.normalized() == first; });
     return std::max(1, static_cast<int>(sides));
 }
 

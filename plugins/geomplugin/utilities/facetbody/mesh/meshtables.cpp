@@ -198,7 +198,7 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
         std::span(crowded),
         [](const ElementSide& a, const ElementSide& b) { return a.edge.normalized() == b.edge.normalized(); },
         [&](std::span<ElementSide> run) {
-            if (distinctElementsIn(run) % 2 == 1)
+            if (distinctSidesIn(run) % 2 == 1)
                 boundary.push_back(run.back());
         });
     std::ranges::sort(boundary, DirectedElementEdgeCompare(), &ElementSide::edge);
@@ -211,16 +211,24 @@ bool EdgeElementTable::areCopies(Position first, Position second) const {
     return a.size() == b.size() && sortedNodesOf(a) == sortedNodesOf(b);
 }
 
-// The copies of an element count once, so that a mesh read in twice has the outline that it has once.
-std::size_t EdgeElementTable::distinctElementsIn(std::span<const ElementSide> run) const {
+// The copies of an element count once, so that a mesh read in twice has the outline that it has once. An element that
+// is folded onto the element edge has it twice, and its copies have it as often as it has.
+std::size_t EdgeElementTable::distinctSidesIn(std::span<const ElementSide> run) const {
     if (run.size() < 2)
         return run.size();
-    std::vector<std::vector<u64>> nodeSets;
-    nodeSets.reserve(run.size());
+    std::vector<std::pair<std::vector<u64>, u64>> sides;
+    sides.reserve(run.size());
     for (const ElementSide& side : run)
-        nodeSets.push_back(sortedNodesOf(m_elementToNodes[side.element]));
-    std::ranges::sort(nodeSets);
-    return static_cast<std::size_t>(std::ranges::distance(nodeSets.begin(), std::ranges::unique(nodeSets).begin()));
+        sides.emplace_back(sortedNodesOf(m_elementToNodes[side.element]), side.element);
+    std::ranges::sort(sides);
+    std::size_t count = 0;
+    for (std::size_t at = 0, first = 0; at < sides.size(); ++at) {
+        if (sides[at].first != sides[first].first)
+            first = at;
+        if (sides[at].second == sides[first].second)
+            ++count;
+    }
+    return count;
 }
 
 // `neighbours(element, reach)` calls `reach` with the position of each neighbour. Positions ascend as the ids do.

@@ -75,8 +75,9 @@ public:
     /// Every element edge once, from its smaller node to its larger, ascending.
     GeometryElementEdges edges() const;
 
-    /// The element edges that an odd number of `elements` have (copies of one element counting once), each as the last
-    /// of those has it, ordered by first node and then by second. It costs the elements given, with little more than
+    /// The element edges that `elements` have an odd number of times (copies of one element counting once, and an
+    /// element folded onto one counting twice), each as the last of those has it, ordered by first node and then by
+    /// second. It costs the elements given, with little more than
     /// one look-up for each.
     std::vector<ElementSide> boundaryOf(std::span<const u64> elements) const;
 
@@ -108,8 +109,8 @@ private:
     /// Whether two elements have the same nodes: one element that the mesh holds twice.
     bool areCopies(Position first, Position second) const;
 
-    /// The number of elements on one element edge, where copies of one element count once.
-    std::size_t distinctElementsIn(std::span<const ElementSide> run) const;
+    /// The number of sides on one element edge, where copies of one element count once.
+    std::size_t distinctSidesIn(std::span<const ElementSide> run) const;
 
     template <class Neighbours>
     NVKUInt64SequenceSequence flood(const NVKSequence<u64>& elements, Neighbours neighbours) const;
