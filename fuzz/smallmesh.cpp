@@ -74,7 +74,7 @@ void tryInput(std::string_view input) {
         host::addThickness(*mesh.body, u"sheet", mostOf(data.elements, choices));
     if (request.loads)
         host::addConstraint(host::nodeRegion(*mesh.body, mostOf(data.nodes, choices)), u"held");
-    road.travel(mesh, request, isValid ? Promise::valid : promiseOf(data));
+    road.travel(mesh, request, isValid);
 }
 
 } // namespace kyt::fuzz

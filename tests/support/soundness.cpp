@@ -213,7 +213,7 @@ private:
         absl::flat_hash_set<MeshEdge> border;
         for (const u64 element : face->getElementIds()) {
             for (const GeometryElementEdge& side : m_helper.getElementEdgesMap()[element]) {
-                if (side.first == side.second || elementCountAt(side, face) != 1)
+                if (side.first == side.second || sideCountAt(side, face) != 1)
                     continue;
                 const auto found = m_edgeOn.find(side.normalized());
                 require(found != m_edgeOn.end() && face->hasChild(found->second), face, " has no edge on its border ",
@@ -277,6 +277,16 @@ private:
     std::ptrdiff_t elementCountAt(const GeometryElementEdge& edge, const MeshFace& face) const {
         return std::ranges::count(m_helper.getEdgeElementMap()[edge], face->getId(),
                                   [](u64 element) { return Inspector::elementToFace()[element]; });
+    }
+
+    /// An element folded onto the element edge has two sides there, and so that side is no border.
+    std::ptrdiff_t sideCountAt(const GeometryElementEdge& edge, const MeshFace& face) const {
+        std::ptrdiff_t count = 0;
+        for (const u64 element : m_helper.getEdgeElementMap()[edge])
+            if (Inspector::elementToFace()[element] == face->getId())
+                count += std::ranges::count(m_helper.getElementEdgesMap()[element], edge.normalized(),
+                                            &GeometryElementEdge::normalized);
+        return count;
     }
 
     const GeomFacetBodyHelper& m_helper = GeomFacetBodyHelper::instance();
