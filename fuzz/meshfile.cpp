@@ -12,9 +12,10 @@ void kyt::fuzz::tryInput(std::string_view input) {
     } catch (const msh::FileError&) {
         return;
     }
+    const Promise promise{.holdsCopies = holdsCopies(content.mesh)};
     MainRoad& road = lasting<MainRoad>();
     const MeshHandle mesh = road.addMesh(std::move(content.mesh));
     for (const auto& [tag, elements] : content.physicalGroups)
         host::addMaterial(*mesh.body, u"group", elements);
-    road.travel(mesh, {.properties = true, .loads = true, .material = true}, /*isValid=*/false);
+    road.travel(mesh, {.properties = true, .loads = true, .material = true}, promise);
 }

@@ -74,7 +74,7 @@ void tryInput(std::string_view input) {
         host::addThickness(*mesh.body, u"sheet", mostOf(data.elements, choices));
     if (request.loads)
         host::addConstraint(host::nodeRegion(*mesh.body, mostOf(data.nodes, choices)), u"held");
-    road.travel(mesh, request, isValid);
+    road.travel(mesh, request, {.identifies = isValid, .holdsCopies = holdsCopies(data)});
 }
 
 } // namespace kyt::fuzz
