@@ -1,6 +1,7 @@
 #include "host/meshkernel/surfacegraph.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace kyt::host {
 
@@ -119,13 +120,10 @@ void SurfaceGraph::pairSides(std::span<const u64> sides) {
             ++end;
         while (end < sides.size() && higherNodeOf(sides[end]) == higherNodeOf(sides[first]) &&
                groupOf(sides[end]) == groupOf(sides[first]));
-        if (end - first == 2 && !areCopies(sides[first], sides[first + 1])) {
+        if (end - first == 2 && !areCopies(sides[first], sides[first + 1]))
             pair(sides[first], sides[first + 1]);
-        } else if (end - first >= 2) {
-            if (const std::vector<u64> distinct = withoutCopies(sides.subspan(first, end - first));
-                distinct.size() == 2)
-                pair(distinct[0], distinct[1]);
-        }
+        else if (end - first >= 2)
+            pairOriginals(sides.subspan(first, end - first));
     }
 }
 
@@ -141,26 +139,50 @@ std::array<Index, SurfaceGraph::maxCorners> SurfaceGraph::sortedCornersAt(u64 pa
 }
 
 bool SurfaceGraph::areCopies(u64 firstSide, u64 secondSide) const {
-    return sortedCornersAt(firstSide) == sortedCornersAt(secondSide);
+    // Most are asked about neighbours, whose corners add up to different sums.
+    const auto sumAt = [this](u64 side) {
+        const auto& corners = m_facets[sideOf(side) / maxCorners].corners;
+        return std::accumulate(corners.begin(), corners.end(), u64{0});
+    };
+    return sumAt(firstSide) == sumAt(secondSide) && sortedCornersAt(firstSide) == sortedCornersAt(secondSide);
 }
 
 // A copy sits on every side of its original, so each side finds it. It takes the place of its original and joins
-// nothing itself, and the original meets its neighbours as if it were there once.
-std::vector<u64> SurfaceGraph::withoutCopies(std::span<const u64> sides) {
+// nothing itself, and the original meets its neighbours as if it were there once. The sides come by facet, so the
+// first of each set of copies is its original.
+void SurfaceGraph::pairOriginals(std::span<const u64> sides) {
     const auto facetOf = [](u64 packed) { return sideOf(packed) / maxCorners; };
-    std::vector<std::pair<std::array<Index, maxCorners>, u64>> byCorners;
-    for (const u64 side : sides)
-        byCorners.emplace_back(sortedCornersAt(side), side);
-    std::ranges::sort(byCorners);
-    std::vector<u64> distinct;
-    for (std::size_t i = 0; i < byCorners.size(); ++i) {
-        if (i > 0 && byCorners[i].first == byCorners[i - 1].first) {
-            markCopy(facetOf(byCorners[i].second), facetOf(distinct.back()));
-        } else {
-            distinct.push_back(byCorners[i].second);
+    constexpr std::size_t fewSides = 8;
+    std::array<u64, fewSides> originals{};
+    std::size_t originalCount = 0;
+    if (sides.size() <= fewSides) {
+        for (const u64 side : sides) {
+            const auto known = std::span(originals).first(originalCount);
+            if (const auto original = std::ranges::find_if(known, [&](u64 other) { return areCopies(other, side); });
+                original != known.end())
+                markCopy(facetOf(side), facetOf(*original));
+            else
+                originals[originalCount++] = side;
+        }
+    } else {
+        std::vector<std::pair<std::array<Index, maxCorners>, u64>> byCorners;
+        for (const u64 side : sides)
+            byCorners.emplace_back(sortedCornersAt(side), side);
+        std::ranges::sort(byCorners);
+        u64 original = 0;
+        for (std::size_t i = 0; i < byCorners.size(); ++i) {
+            if (i > 0 && byCorners[i].first == byCorners[i - 1].first) {
+                markCopy(facetOf(byCorners[i].second), facetOf(original));
+            } else {
+                original = byCorners[i].second;
+                if (originalCount < fewSides)
+                    originals[originalCount] = original;
+                ++originalCount;
+            }
         }
     }
-    return distinct;
+    if (originalCount == 2)
+        pair(originals[0], originals[1]);
 }
 
 void SurfaceGraph::markCopy(Index copy, Index original) {

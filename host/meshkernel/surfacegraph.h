@@ -127,7 +127,7 @@ private:
     void pair(u64 first, u64 second);
     std::array<Index, maxCorners> sortedCornersAt(u64 packedSide) const;
     bool areCopies(u64 firstSide, u64 secondSide) const;
-    std::vector<u64> withoutCopies(std::span<const u64> sides);
+    void pairOriginals(std::span<const u64> sides);
     void markCopy(Index copy, Index original);
     Index longestSideWithNormal(const Facet& facet) const;
     void lendNormals();

@@ -181,6 +181,35 @@ TEST_F(Faces, ElementsOfAnotherKindThanTheMeshAreLeftOut) {
     }
 }
 
+// Every face of a solid that is there twice lies on two elements, so it has no skin; it must be refused for what it is.
+TEST_F(Faces, ASolidReadInTwiceIsRefusedForItsDuplicatedElements) {
+    const auto again = [](const MeshData& mesh, const std::function<bool(const shapes::Point&)>& where) {
+        const NVKSequence<u64> ids = shapes::elementsWhere(mesh, where);
+        MeshData copy = shapes::subset(mesh, ids);
+        for (CAEData::ElementStruct& element : copy.elements.writable())
+            element.id += mesh.elements.size();
+        return shapes::merged(mesh, copy);
+    };
+    const auto everywhere = [](const shapes::Point&) { return true; };
+    const auto leftHalf = [](const shapes::Point& centre) { return centre.x < 1; };
+    const auto oneCorner = [](const shapes::Point& centre) { return centre.x < 1 && centre.y < 1 && centre.z < 1; };
+    const struct {
+        const char* name;
+        MeshData mesh;
+    } cases[] = {
+        {"hexahedra", again(shapes::hexBlock(4, 4, 4), everywhere)},
+        {"tetrahedra", again(shapes::tetBlock(2, 2, 2), everywhere)},
+        {"half of them", again(shapes::hexBlock(2, 2, 2), leftHalf)},
+        {"one in a corner", again(shapes::hexBlock(2, 2, 2), oneCorner)},
+        {"quadratic, in random order",
+         shapes::shuffled(again(shapes::quadratic(shapes::wedgeBlock(2, 2, 2)), leftHalf))},
+    };
+    for (const auto& [name, mesh] : cases) {
+        EXPECT_THAT(identify(mesh), HasCode(MessageId::MeshHasDuplicatedElements)) << name;
+        EXPECT_EQ(topologyCounts(), (Counts{1, 0, 0, 0})) << name;
+    }
+}
+
 TEST_F(Faces, AShellNodeWithoutALocationIsReported) {
     MeshData cube = shapes::hexBlock(1, 1, 1);
     cube.nodes.eraseIf([](const CAEData::NodeStruct& node) { return node.id == 3; });

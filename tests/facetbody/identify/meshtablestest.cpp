@@ -57,5 +57,38 @@ TEST(EdgeElementTable, WalksDepthFirstAndStopsAtBarriers) {
     EXPECT_THAT(table.nodeConnectedParts(all), SizeIs(1));
 }
 
+/// Two squares side by side, the first there twice, once listed the other way round, and the second three times, once
+/// from another corner: 10 and 30 are one element, and 20, 40 and 50 another.
+EdgeElementTable stripReadInTwice() {
+    return tableOf({{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 2, 1}, {2, 3, 6, 5}, {3, 6, 5, 2}});
+}
+
+std::vector<std::pair<GeometryElementEdge, u64>> sidesOf(const std::vector<ElementSide>& sides) {
+    std::vector<std::pair<GeometryElementEdge, u64>> pairs(sides.size());
+    std::ranges::transform(sides, pairs.begin(),
+                           [](const ElementSide& side) { return std::pair(side.edge, side.element); });
+    return pairs;
+}
+
+TEST(EdgeElementTable, CopiesOfAnElementCountOnceWhicheverWayTheyAreListed) {
+    using Side = std::pair<GeometryElementEdge, u64>;
+    const EdgeElementTable table = stripReadInTwice();
+
+    EXPECT_THAT(sidesOf(table.boundaryOf(Ids{10, 20, 30, 40, 50})),
+                ElementsAre(Side{{1, 4}, 30}, Side{{2, 1}, 30}, Side{{2, 3}, 50}, Side{{3, 6}, 50}, Side{{4, 5}, 30},
+                            Side{{6, 5}, 50}))
+        << "the last copy that is given has the sides";
+    EXPECT_THAT(sidesOf(table.boundaryOf(Ids{30, 50, 10, 40, 20})),
+                ElementsAre(Side{{1, 2}, 10}, Side{{2, 3}, 20}, Side{{3, 6}, 20}, Side{{4, 1}, 10}, Side{{5, 4}, 10},
+                            Side{{6, 5}, 20}));
+    EXPECT_THAT(table.boundaryOf(Ids{10, 30}), SizeIs(4));
+
+    EXPECT_THAT(table.connectedParts({10, 20, 30, 40, 50}), ElementsAre(Ids{10, 20, 30, 40, 50}));
+    EXPECT_THAT(table.connectedParts({30, 20}), ElementsAre(Ids{20, 30}));
+    EXPECT_THAT(table.connectedParts({10, 20, 30, 40, 50}, GeometryElementEdges{{5, 2}}),
+                ElementsAre(Ids{10, 30}, Ids{20, 40, 50}))
+        << "copies lie across each other, not across the barrier";
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

@@ -105,4 +105,26 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
         parts.push_back(toSequence(rows[part]));
 }
 
+std::vector<std::pair<u64, u64>> copiesOfSolids(const FlatTable<std::uint32_t>& elementToFaces,
+                                                const FlatRows<u64>& faceToElements) {
+    // Copies share every face, so the first is enough to meet them; the rows of faces ascend, and so are equal.
+    std::vector<std::pair<u64, u64>> copies;
+    const std::span ids = elementToFaces.keys.ids();
+    for (IdIndex::Position element = 0; element < ids.size(); ++element) {
+        const std::span faces = elementToFaces.rows[element];
+        if (faces.empty())
+            continue;
+        for (const u64 other : faceToElements[faces.front()]) {
+            const IdIndex::Position position = elementToFaces.keys.find(other);
+            if (position >= element)
+                break;
+            if (std::ranges::equal(elementToFaces.rows[position], faces)) {
+                copies.emplace_back(other, ids[element]);
+                break;
+            }
+        }
+    }
+    return copies;
+}
+
 } // namespace kyt::lumo::plugin::geometry

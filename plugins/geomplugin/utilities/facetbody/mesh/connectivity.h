@@ -14,4 +14,9 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
                                         const FlatRows<u64>& faceToElements, const NVKSequence<u64>& elementIds,
                                         NVKUInt64SequenceSequence& parts);
 
+/// Each solid element that has the faces of one before it, as (the first of them, this one), in the order of the
+/// elements: one element that the mesh holds more than once, under other ids. It costs about one look-up for each.
+std::vector<std::pair<u64, u64>> copiesOfSolids(const FlatTable<std::uint32_t>& elementToFaces,
+                                                const FlatRows<u64>& faceToElements);
+
 } // namespace kyt::lumo::plugin::geometry

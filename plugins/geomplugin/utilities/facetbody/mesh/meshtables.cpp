@@ -1,8 +1,12 @@
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 
 #include "platform/kernel/largepages.h"
+#include "platform/kernel/scopeexit.h"
 
 #include <absl/container/flat_hash_set.h>
+
+#include <numeric>
+#include <ranges>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -29,6 +33,29 @@ std::vector<u64> sortedNodesOf(std::span<const u64> nodes) {
     std::vector<u64> sorted(nodes.begin(), nodes.end());
     std::ranges::sort(sorted);
     return sorted;
+}
+
+/// The corners of a line, a triangle or a quadrilateral in ascending order, and after them the largest number.
+using CornerKey = std::array<u64, 4>;
+
+std::optional<CornerKey> cornerKeyOf(std::span<const u64> corners) {
+    if (corners.size() > std::tuple_size_v<CornerKey>)
+        return std::nullopt;
+    CornerKey key;
+    key.fill(std::numeric_limits<u64>::max());
+    std::ranges::copy(corners, key.begin());
+    std::ranges::sort(key);
+    return key;
+}
+
+bool haveSameNodes(std::span<const u64> a, std::span<const u64> b) {
+    // Neighbours are asked about most, and their sums tell them apart without a sort.
+    if (a.size() != b.size() ||
+        std::accumulate(a.begin(), a.end(), u64{0}) != std::accumulate(b.begin(), b.end(), u64{0}))
+        return false;
+    if (const auto keyOfA = cornerKeyOf(a))
+        return keyOfA == cornerKeyOf(b);
+    return sortedNodesOf(a) == sortedNodesOf(b);
 }
 
 /// Calls `visit` with each run of neighbouring entries that are `equal`.
@@ -89,6 +116,43 @@ private:
     LargeVector<Position> m_positions;
 };
 
+/// One side of an element, met at the smaller node of its element edge.
+struct EdgeElementTable::Side {
+    u64 farNode;
+    Position element;
+    std::uint32_t index;
+};
+
+/// The copies that are alike, joined as they are met; each class is led by its first position.
+class EdgeElementTable::CopyClasses {
+public:
+    explicit CopyClasses(std::size_t elementCount) : m_elementCount(elementCount) {}
+
+    bool empty() const { return m_leader.empty(); }
+
+    bool areJoined(Position first, Position second) { return !m_leader.empty() && leaderOf(first) == leaderOf(second); }
+
+    void join(Position first, Position second) {
+        if (m_leader.empty()) {
+            m_leader.resize(m_elementCount);
+            std::iota(m_leader.begin(), m_leader.end(), Position{0});
+        }
+        const auto [low, high] = std::minmax({leaderOf(first), leaderOf(second)});
+        m_leader[high] = low;
+    }
+
+    /// Only after a `join`.
+    Position leaderOf(Position element) {
+        while (m_leader[element] != element)
+            element = m_leader[element] = m_leader[m_leader[element]];
+        return element;
+    }
+
+private:
+    std::size_t m_elementCount;
+    LargeVector<Position> m_leader;
+};
+
 EdgeElementTable::EdgeElementTable(IdTable elementToNodes, IdTable nodeToElements)
     : m_elementToNodes(std::move(elementToNodes)),
       m_nodeToElements(std::move(nodeToElements)),
@@ -96,48 +160,110 @@ EdgeElementTable::EdgeElementTable(IdTable elementToNodes, IdTable nodeToElement
     findNeighbours();
 }
 
+template <class Visit>
+void EdgeElementTable::forEachRunAt(std::size_t nodePosition, std::vector<Side>& sides, Visit visit) const {
+    const std::span offsets = m_elementToNodes.rows.offsets();
+    const u64 node = m_nodeToElements.keys.ids()[nodePosition];
+    sides.clear();
+    for (const u64 id : m_nodeToElements.rows[nodePosition]) {
+        const Position element = m_elementToNodes.keys.find(id);
+        const std::span corners = m_elementToNodes.rows[element];
+        for (std::uint32_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index)
+            if (const auto edge = ElementEdgeTable::edgeAt(corners, index).normalized(); edge.first == node)
+                sides.push_back({edge.second, element, offsets[element] + index});
+    }
+    std::ranges::sort(sides, {}, &Side::farNode);
+    forEachRun(std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; }, visit);
+}
+
 // All sides on one element edge are met at its smaller node, among the few elements around that.
 void EdgeElementTable::findNeighbours() {
-    struct Side {
-        u64 farNode;
-        Position element;
-        std::uint32_t index;
-    };
-
     m_across.assign(m_elementToNodes.rows.values().size(), nothing);
     const std::span across = m_across.writable();
-    const std::span offsets = m_elementToNodes.rows.offsets();
     const std::span nodes = m_nodeToElements.keys.ids();
 
-    // Two copies of one element lie across each other on every side; that makes them no neighbours, but a crowd.
-    const auto link = [&](std::span<Side> run) {
-        if (run.size() == 2 && run[0].element != run[1].element && !areCopies(run[0].element, run[1].element)) {
-            across[run[0].index] = run[1].element;
-            across[run[1].index] = run[0].element;
-        } else if (run.size() > 1) {
-            for (const Side& side : run)
-                across[side.index] = several;
-        }
-    };
-
+    CopyClasses classes(m_elementToNodes.size());
     std::vector<Side> sides;
     for (std::size_t nodePosition = 0; nodePosition < nodes.size(); ++nodePosition) {
-        sides.clear();
-        for (const u64 id : m_nodeToElements.rows[nodePosition]) {
-            const Position element = m_elementToNodes.keys.find(id);
-            const std::span corners = m_elementToNodes.rows[element];
-            for (std::uint32_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index)
-                if (const auto edge = ElementEdgeTable::edgeAt(corners, index).normalized();
-                    edge.first == nodes[nodePosition])
-                    sides.push_back({edge.second, element, offsets[element] + index});
-        }
-        std::ranges::sort(sides, {}, &Side::farNode);
-        forEachRun(std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; }, link);
+        forEachRunAt(nodePosition, sides, [&](std::span<Side> run) {
+            if (run.size() == 2 && run[0].element != run[1].element && !areCopies(run[0].element, run[1].element)) {
+                across[run[0].index] = run[1].element;
+                across[run[1].index] = run[0].element;
+            } else if (run.size() > 1) {
+                linkCrowd(run, across, classes);
+            }
+        });
         if (m_nodeToElements.rows[nodePosition].size() > hubSize)
             forEachRun(
                 std::span(sides), [](const Side& a, const Side& b) { return a.farNode == b.farNode; },
                 [&](std::span<Side> run) { rememberBetweenHubs(nodes[nodePosition], run); });
     }
+    if (!classes.empty())
+        stringCopies(classes);
+}
+
+// Two copies of one element lie across each other on every side; that makes them no neighbours, but a crowd. Where
+// the crowd is no more than the copies of one or two elements that lie alike, the sides lie across the first copy of
+// the other element (or of their own), as if each were there once; a mesh read in twice would otherwise make a crowd
+// of every element edge, and each boundary would cost a sort of all their sides. Copies that lie alike have all their
+// element edges in common, so those met on one edge are all there are, and its smallest position is that of the class.
+void EdgeElementTable::linkCrowd(std::span<const Side> run, std::span<Position> across, CopyClasses& classes) const {
+    for (const Side& side : run)
+        across[side.index] = several;
+    constexpr std::size_t fewSides = 8;
+    if (run.size() > fewSides)
+        return;
+
+    std::array<std::size_t, fewSides> groupOf{};
+    std::array<Position, fewSides> firstOfGroup{};
+    std::size_t groupCount = 0;
+    for (std::size_t index = 0; index < run.size(); ++index) {
+        const Position element = run[index].element;
+        const auto earlier = run.first(index);
+        if (std::ranges::find(earlier, element, &Side::element) != earlier.end())
+            return; // An element that has the edge twice.
+        std::size_t group = groupCount;
+        for (std::size_t other = 0; other < index && group == groupCount; ++other)
+            if (classes.areJoined(run[other].element, element) || areCopiesAlike(run[other].element, element))
+                group = groupOf[other];
+        if (group == groupCount) {
+            firstOfGroup[groupCount++] = element;
+        } else {
+            classes.join(firstOfGroup[group], element);
+            firstOfGroup[group] = std::min(firstOfGroup[group], element);
+        }
+        groupOf[index] = group;
+    }
+
+    // Copies that lie otherwise count by their nodes alone, which only a crowd does.
+    if (groupCount > 2 || groupCount == run.size() || (groupCount == 2 && areCopies(firstOfGroup[0], firstOfGroup[1])))
+        return;
+    for (std::size_t index = 0; index < run.size(); ++index)
+        across[run[index].index] = firstOfGroup[groupCount == 1 ? 0 : 1 - groupOf[index]];
+}
+
+void EdgeElementTable::stringCopies(CopyClasses& classes) {
+    const std::size_t count = m_elementToNodes.size();
+    m_firstCopy.assign(count, nothing);
+    m_nextCopy.assign(count, nothing);
+    m_lastMemberOfClass.assign(count, nothing);
+    m_isClassLedOn.assign(count, false);
+
+    // Leaders come before their classes, so one ascending pass strings each class on a ring.
+    std::vector<Position>& lastOnRing = m_lastMemberOfClass;
+    for (Position element = 0; element < count; ++element) {
+        const Position first = classes.leaderOf(element);
+        if (first == element)
+            continue;
+        if (m_firstCopy[first] == nothing)
+            m_firstCopy[first] = lastOnRing[first] = first;
+        m_firstCopy[element] = first;
+        m_nextCopy[lastOnRing[first]] = element;
+        lastOnRing[first] = element;
+    }
+    for (Position element = 0; element < count; ++element)
+        if (m_firstCopy[element] == element)
+            m_nextCopy[std::exchange(lastOnRing[element], nothing)] = element;
 }
 
 template <class Run>
@@ -181,15 +307,34 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
     const std::span offsets = m_elementToNodes.rows.offsets();
     const std::span ids = m_elementToNodes.keys.ids();
 
+    // Of the copies that are alike, the last one given speaks for them all where they lie across each other's
+    // neighbours, as if the element were there once; a crowd counts them itself.
+    const bool withCopies = !m_firstCopy.empty();
+    const ScopeExit forgetClasses([&] {
+        if (withCopies)
+            for (const Position element : members.positions())
+                m_lastMemberOfClass[classOf(element)] = nothing;
+    });
+    if (withCopies)
+        for (const Position element : members.positions())
+            m_lastMemberOfClass[classOf(element)] = element;
+    // Across a side lies a single element or the first of a class.
+    const auto isGiven = [&](Position other) {
+        return withCopies ? m_lastMemberOfClass[other] != nothing : members.contains(other);
+    };
+
     std::vector<ElementSide> boundary;
     std::vector<ElementSide> crowded;
     for (const Position element : members.positions()) {
+        const Position own = classOf(element);
+        const bool speaks = !withCopies || m_lastMemberOfClass[own] == element;
         const std::span corners = m_elementToNodes.rows[element];
         for (std::size_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index) {
             const Position other = m_across.data()[offsets[element] + index];
-            if (other >= several || !members.contains(other))
-                (other == several ? crowded : boundary)
-                    .push_back({ElementEdgeTable::edgeAt(corners, index), ids[element]});
+            if (other == several)
+                crowded.push_back({ElementEdgeTable::edgeAt(corners, index), ids[element]});
+            else if (speaks && (other == nothing || other == own || !isGiven(other)))
+                boundary.push_back({ElementEdgeTable::edgeAt(corners, index), ids[element]});
         }
     }
 
@@ -206,16 +351,40 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
 }
 
 bool EdgeElementTable::areCopies(Position first, Position second) const {
-    const std::span a = m_elementToNodes.rows[first];
-    const std::span b = m_elementToNodes.rows[second];
-    return a.size() == b.size() && sortedNodesOf(a) == sortedNodesOf(b);
+    return haveSameNodes(m_elementToNodes.rows[first], m_elementToNodes.rows[second]);
+}
+
+bool EdgeElementTable::areCopiesAlike(Position first, Position second) const {
+    const auto edgesOf = [this](Position element) {
+        const std::span corners = m_elementToNodes.rows[element];
+        absl::InlinedVector<GeometryElementEdge, 4> edges;
+        for (std::size_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index)
+            edges.push_back(ElementEdgeTable::edgeAt(corners, index).normalized());
+        std::ranges::sort(edges, DirectedElementEdgeCompare());
+        return edges;
+    };
+    return areCopies(first, second) && edgesOf(first) == edgesOf(second);
 }
 
 // The copies of an element count once, so that a mesh read in twice has the outline that it has once. An element that
-// is folded onto the element edge has it twice, and its copies have it as often as it has.
+// is folded onto the element edge has it twice, and its copies have it as often as it has. A crowd is mostly a few
+// sides; only a book of many pages on one element edge is sorted.
 std::size_t EdgeElementTable::distinctSidesIn(std::span<const ElementSide> run) const {
     if (run.size() < 2)
         return run.size();
+    // The sides of the copy with the smallest id count.
+    constexpr std::size_t fewSides = 8;
+    if (run.size() <= fewSides) {
+        std::array<Position, fewSides> positions{};
+        for (std::size_t index = 0; index < run.size(); ++index)
+            positions[index] = m_elementToNodes.keys.find(run[index].element);
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < run.size(); ++index)
+            count += std::ranges::none_of(std::views::iota(std::size_t{0}, run.size()), [&](std::size_t other) {
+                return run[other].element < run[index].element && areCopies(positions[other], positions[index]);
+            });
+        return count;
+    }
     std::vector<std::pair<std::vector<u64>, u64>> sides;
     sides.reserve(run.size());
     for (const ElementSide& side : run)
@@ -229,6 +398,14 @@ std::size_t EdgeElementTable::distinctSidesIn(std::span<const ElementSide> run) 
             ++count;
     }
     return count;
+}
+
+template <class Visit>
+void EdgeElementTable::forEachCopy(Position first, Visit visit) const {
+    visit(first);
+    if (hasCopies(first))
+        for (Position copy = m_nextCopy[first]; copy != first; copy = m_nextCopy[copy])
+            visit(copy);
 }
 
 // `neighbours(element, reach)` calls `reach` with the position of each neighbour. Positions ascend as the ids do.
@@ -278,19 +455,37 @@ NVKUInt64SequenceSequence EdgeElementTable::connectedParts(const NVKSequence<u64
     for (const GeometryElementEdge& barrier : barriers)
         closed.insert(barrier.normalized());
 
+    std::vector<Position> classesLedOn;
+    const ScopeExit forgetClasses([&] {
+        for (const Position first : classesLedOn)
+            m_isClassLedOn[first] = false;
+    });
+
     const std::span offsets = m_elementToNodes.rows.offsets();
     return flood(elements, [&](Position element, const auto& reach) {
+        // Copies that are alike lie across each other and have the same neighbours, so the first of them to be
+        // walked leads on for all.
+        const bool isCopy = hasCopies(element);
+        if (isCopy) {
+            if (m_isClassLedOn[classOf(element)])
+                return;
+            m_isClassLedOn[classOf(element)] = true;
+            classesLedOn.push_back(classOf(element));
+        }
         const std::span corners = m_elementToNodes.rows[element];
         for (std::size_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index) {
             const Position other = m_across.data()[offsets[element] + index];
             const auto edge = [&] { return ElementEdgeTable::edgeAt(corners, index).normalized(); };
             if (other == nothing || (!barriers.empty() && closed.contains(edge())))
                 continue;
-            if (other != several)
-                reach(other);
-            else if (closed.insert(edge()).second) // One crossing reaches all of them.
+            if (other != several) {
+                forEachCopy(other, reach);
+                if (isCopy)
+                    forEachCopy(classOf(element), reach);
+            } else if (closed.insert(edge()).second) { // One crossing reaches all of them.
                 for (const u64 id : (*this)[edge()])
                     reach(m_elementToNodes.keys.find(id));
+            }
         }
     });
 }

@@ -97,7 +97,21 @@ private:
     static constexpr Position nothing = IdIndex::none;
     static constexpr Position several = IdIndex::none - 1;
 
+    struct Side;
+    class CopyClasses;
+
     void findNeighbours();
+
+    /// The sides at one node whose far nodes are the same, for each such far node.
+    template <class Visit>
+    void forEachRunAt(std::size_t nodePosition, std::vector<Side>& sides, Visit visit) const;
+
+    /// Links the sides of one element edge that is no plain seam between two elements: more than two sides meet there,
+    /// or copies of one element. Copies that lie alike are joined in `classes`.
+    void linkCrowd(std::span<const Side> run, std::span<Position> across, CopyClasses& classes) const;
+
+    /// Strings the copies of each class on a ring.
+    void stringCopies(CopyClasses& classes);
 
     /// Nodes with more elements than this are hubs. Between two of them a look-up would cost the elements of a hub,
     /// as many as a book of pages on one element edge has, so the elements there are kept.
@@ -109,8 +123,22 @@ private:
     /// Whether two elements have the same nodes: one element that the mesh holds twice.
     bool areCopies(Position first, Position second) const;
 
+    /// Whether they are copies that have the same element edges, as often and whichever way round.
+    bool areCopiesAlike(Position first, Position second) const;
+
     /// The number of sides on one element edge, where copies of one element count once.
     std::size_t distinctSidesIn(std::span<const ElementSide> run) const;
+
+    /// The first of the copies of an element that are alike, which stands for them all; the element itself if it has
+    /// none.
+    Position classOf(Position element) const {
+        return m_firstCopy.empty() || m_firstCopy[element] == nothing ? element : m_firstCopy[element];
+    }
+    bool hasCopies(Position element) const { return !m_firstCopy.empty() && m_firstCopy[element] != nothing; }
+
+    /// Calls `visit` with each element of the class of `first`.
+    template <class Visit>
+    void forEachCopy(Position first, Visit visit) const;
 
     template <class Neighbours>
     NVKUInt64SequenceSequence flood(const NVKSequence<u64>& elements, Neighbours neighbours) const;
@@ -126,6 +154,16 @@ private:
 
     /// By element position; all false between calls. It lets a walk cost its own elements and not the mesh.
     mutable std::vector<char> m_isMember;
+
+    /// Where the mesh holds an element more than once: for each copy, the first of its class (`nothing` for an
+    /// element without copies), and a ring through the class. Both are empty while there are none.
+    std::vector<Position> m_firstCopy;
+    std::vector<Position> m_nextCopy;
+
+    /// By first copy, while copies are there; all `nothing` and false between calls. Which member of a class that
+    /// is given comes last, and whether a walk has led on from the class.
+    mutable std::vector<Position> m_lastMemberOfClass;
+    mutable std::vector<char> m_isClassLedOn;
 };
 
 /// The mid-side node of each element edge of a quadratic mesh, whichever way the edge is given.

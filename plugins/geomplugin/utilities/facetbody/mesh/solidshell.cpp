@@ -2,6 +2,7 @@
 #include "platform/persistence/pfwhelper.h"
 #include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 
 namespace kyt::lumo::plugin::geometry {
@@ -73,9 +74,34 @@ NVKResult_24_8 reportNodesWithoutLocation(const NVKSequence<u64>& nodeIds) {
     return makePluginErrorResult(MessageId::ShellNodesWithoutLocation);
 }
 
+/// Whether one of `regions` holds both an element and a copy of it.
+bool holdsCopies(const NVKIGeometryMeshRegions& regions, std::span<const std::pair<u64, u64>> copies) {
+    if (copies.empty())
+        return false;
+    constexpr std::size_t noRegion = std::numeric_limits<std::size_t>::max();
+    absl::flat_hash_map<u64, std::size_t> regionOf;
+    for (const auto& [original, copy] : copies) {
+        regionOf.try_emplace(original, noRegion);
+        regionOf.try_emplace(copy, noRegion);
+    }
+    for (std::size_t index = 0; index < regions.size(); ++index)
+        if (regions[index])
+            for (const u64 element : regions[index]->getElementIds())
+                if (const auto entry = regionOf.find(element); entry != regionOf.end())
+                    entry->second = index;
+    return std::ranges::any_of(copies, [&](const std::pair<u64, u64>& pair) {
+        const std::size_t region = regionOf[pair.first];
+        return region != noRegion && region == regionOf[pair.second];
+    });
+}
+
 } // namespace
 
+// Where a region holds an element twice, every face of it lies on two elements, so its skin would have a hole there,
+// or be missing altogether: there is no right skin to make, and the mesh is refused for the reason.
 NVKResult_24_8 GeomFacetBodyHelper::collect3DRegionShellData(const CAEData::IMeshBody& meshBody) {
+    if (holdsCopies(m_regions.all(), copiesOfSolids(m_elementToElementFaces, m_elementFaceToElements)))
+        return makePluginErrorResult(MessageId::MeshHasDuplicatedElements);
     makeShellFacets(meshBody);
 
     const NVKSequence<CAEData::NodeStruct> records = meshBody->getNodeStructs();
