@@ -484,9 +484,18 @@ private:
     NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);
 
     /// Whether the user has cancelled the identification that is running, for the long loops of its stages, which
-    /// stop early then; the next report of progress ends the run. Once in so many calls it asks the bar again, at the
-    /// position of the last report. Outside an identification always false.
-    bool isCancelled();
+    /// stop early then; the next report of progress ends the run. Once in so many steps it asks the bar again, at the
+    /// position of the last report. A loop asks after each of its steps; a stage made of a few passes over the whole
+    /// mesh asks after each pass, with the number of elements that it went through. Outside an identification always
+    /// false.
+    bool isCancelled(std::size_t steps = 1);
+
+    /// Asks the bar at once. For a call of the mesh kernel that failed: a kernel gives up when it sees the user cancel.
+    bool isCancelledNow();
+
+    /// Whether a poll within the stage that just ran saw the user cancel; then `progress` says so, and the run ends.
+    /// For the stages that no report follows, and for those that a kernel call ends.
+    bool stoppedWithin(Progress& progress, bool kernelFailed = false);
 
     /// One region for each group of connected elements. A solid region never spans two meshes.
     void groupRegionsBySubMesh();
@@ -1012,12 +1021,12 @@ private:
     bool m_bTracking = false;
 
     /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the
-    /// calls left until the next poll.
+    /// steps left until the next poll.
     struct CancelPoll {
         bool active = false;
         bool cancelled = false;
         double position = 0;
-        int callsLeft = 0;
+        std::size_t stepsLeft = 0;
     } m_cancelPoll;
 
     /// Whether the host has refused a topology object since the last `clear`.
