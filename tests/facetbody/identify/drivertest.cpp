@@ -131,6 +131,27 @@ TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
     EXPECT_OK(identify(bars));
 }
 
+TEST_F(Driver, ARunOnLinesFinishesWhateverTheUserDoesAfterItsLastReport) {
+    // Separate bars, whose ends are more than a stage goes through between two polls.
+    std::vector<shapes::Point> points;
+    NVKSequence<u64> everyOtherBar;
+    for (int point = 0; point <= 3000; ++point)
+        points.push_back({static_cast<double>(point), 0, 0});
+    for (u64 bar = 1; bar < points.size(); bar += 2)
+        everyOtherBar.push_back(bar);
+    const MeshHandle bars = addMesh(shapes::subset(shapes::barChain(points), everyOtherBar));
+    ASSERT_OK(identify(bars));
+    const Counts whole = topologyCounts();
+
+    progress.observe([this, lastSeen = 0](double reached) mutable {
+        if (reached == 0.3 && ++lastSeen > 1)
+            progress.cancel();
+    });
+    EXPECT_OK(identify(bars));
+    EXPECT_EQ(topologyCounts(), whole);
+    EXPECT_TRUE(topologyIsSound());
+}
+
 TEST_F(Driver, AFailingProgressBarFailsTheRunButNotTheTopology) {
     host.faults().fail("handleProgress");
 

@@ -48,13 +48,14 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::EntityR
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBody& meshBody,
                                                           const GeomIdentifiedOption& request) {
+    // Stages poll for a cancel only while a run lasts: an edit after it must never stop for one.
+    const ScopeExit stopPolling([this] { m_cancelPoll = {}; });
     if (meshBody->getAssociatedGeomBody())
         return identifyBasicTopologyByAssociatedGeometry(meshBody);
     if (is1DMesh())
         return identify1DMeshBasicTopology(meshBody, request);
 
     Progress progress = startProgress(MessageId::CollectingMeshData);
-    const ScopeExit stopPolling([this] { m_cancelPoll = {}; });
     if (NVKResult_24_8 regions = identifyRegions(meshBody, request); regions.isFailure()) {
         GeomOperationProgressHelper::instance().hidePropressBar();
         return regions;
@@ -103,6 +104,8 @@ bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, 
                                                    request.m_segmentationOption);
     if (stoppedWithin(progress, refined.isFailure()))
         return false;
+    // No stage can stop from here on: the run finishes, and the final report tells whether it was cancelled.
+    m_cancelPoll = {};
 
     for (const MeshFace& face : m_faces)
         linkFaceToRegions(face, face->getParents());
