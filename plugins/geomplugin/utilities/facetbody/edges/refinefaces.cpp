@@ -166,6 +166,9 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
                             m_surfaceMeshData, regions, parts, newChains, vertexNodes);
     if (result.isFailure() || !modelDisplayService())
         return result;
+    // The last chance to stop, before anything changes.
+    if (isCancelled(faces.size()))
+        return genericFailure();
 
     NVKSequence<u64> corners;
     for (const NVKSequence<u64>& nodes : vertexNodes)
