@@ -42,7 +42,9 @@ NVKResult_24_8 MeshKernel::segment(const SurfaceMeshData& mesh, const MeshSegmen
     if (regions.empty() && mesh.elements.empty())
         return success();
 
-    auto found = segmentRegions(mesh, option, regions.empty() ? MeshRegionList{{mesh.elements.ids}} : regions);
+    const auto cancelled = [this] { return m_progress && m_progress->isCancelPressed(); };
+    auto found =
+        segmentRegions(mesh, option, regions.empty() ? MeshRegionList{{mesh.elements.ids}} : regions, cancelled);
     if (found)
         regions = std::move(*found);
     return successIf(found.has_value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/plugins/operationprogress.h"
 #include "platform/kernel/serviceobject.h"
 #include "platform/meshkernel/meshsegmentation.h"
 
@@ -11,6 +12,10 @@ namespace kyt::host {
 class MeshKernel final
     : public NVKImplements<lumo::wqn::NVKIWQNFactoryInterface, lumo::wqn::NVKIWQNMeshSegmentationInterface> {
 public:
+    /// A long segmentation gives up, and fails, when the user cancels at `progress`, the bar of the operation that
+    /// runs. Without one it always goes on.
+    explicit MeshKernel(NVKSmartPointer<OperationProgress> progress = nullptr) : m_progress(std::move(progress)) {}
+
     /// The open interactions by id; a later one has a higher id.
     const std::map<std::int32_t, lumo::wqn::SurfaceMeshData>& interactions() const { return m_interactions; }
 
@@ -30,6 +35,7 @@ public:
 private:
     bool checkOpen(std::int32_t interactionId);
 
+    NVKSmartPointer<OperationProgress> m_progress;
     std::map<std::int32_t, lumo::wqn::SurfaceMeshData> m_interactions;
     std::int32_t m_nextInteractionId = 0;
     int m_staleInteractionUses = 0;

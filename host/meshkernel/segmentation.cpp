@@ -10,9 +10,35 @@ namespace {
 
 using Index = SurfaceGraph::Index;
 
+/// Asks whether the user has cancelled once this many facets have been dealt with, a few milliseconds' work.
+constexpr std::size_t facetsBetweenChecks = 1 << 16;
+
+class CancelCheck {
+public:
+    explicit CancelCheck(const std::function<bool()>& cancelled) : m_cancelled(cancelled) {}
+
+    /// Whether the user has cancelled; asked once the facets since the last question add up.
+    bool after(std::size_t facets) {
+        if (!m_cancelled || m_seen)
+            return m_seen;
+        m_facets += facets;
+        if (m_facets < facetsBetweenChecks)
+            return false;
+        m_facets = 0;
+        m_seen = m_cancelled();
+        return m_seen;
+    }
+
+private:
+    const std::function<bool()>& m_cancelled;
+    std::size_t m_facets = 0;
+    bool m_seen = false;
+};
+
 /// The elements of all regions in their order, each region a group. So an element may be in several regions, and
 /// what one region calls smooth doesn't depend on the others.
-std::optional<SurfaceGraph> graphOf(const SurfaceMeshData& mesh, const IdIndex& nodes, const MeshRegionList& regions) {
+std::optional<SurfaceGraph> graphOf(const SurfaceMeshData& mesh, const IdIndex& nodes, const MeshRegionList& regions,
+                                    CancelCheck& cancel) {
     std::size_t facetCount = 0;
     for (const MeshRegion& region : regions)
         facetCount += region.elementIds.size();
@@ -22,11 +48,13 @@ std::optional<SurfaceGraph> graphOf(const SurfaceMeshData& mesh, const IdIndex& 
     for (Index group = 0; group < regions.size(); ++group) {
         for (const u64 id : regions[group].elementIds) {
             const Index element = elements.find(id);
-            if (element == IdIndex::none || !graph.add(mesh.elements.nodesAt(element), group))
+            if (element == IdIndex::none || !graph.add(mesh.elements.nodesAt(element), group) || cancel.after(1))
                 return std::nullopt;
         }
     }
     graph.link();
+    if (cancel.after(graph.size()))
+        return std::nullopt;
     return graph;
 }
 
@@ -116,15 +144,21 @@ private:
 } // namespace
 
 std::optional<MeshRegionList> segmentRegions(const SurfaceMeshData& mesh, const MeshSegmentationOption& option,
-                                             const MeshRegionList& given) {
+                                             const MeshRegionList& given, const std::function<bool()>& cancelled) {
+    CancelCheck cancel(cancelled);
     const FlatMap<NVKDouble3DPoint> points{IdIndex(mesh.nodes.ids), mesh.nodes.points};
-    const std::optional<SurfaceGraph> graph = graphOf(mesh, points.keys, given);
+    const std::optional<SurfaceGraph> graph = graphOf(mesh, points.keys, given, cancel);
     if (!graph)
         return std::nullopt;
 
     RegionWriter writer(*graph, points, option);
-    for (const MeshRegion& region : given)
+    if (cancel.after(graph->size()))
+        return std::nullopt;
+    for (const MeshRegion& region : given) {
         writer.write(region);
+        if (cancel.after(region.elementIds.size()))
+            return std::nullopt;
+    }
     return writer.regions();
 }
 

@@ -11,6 +11,14 @@ void OperationProgress::cancelAt(double position) {
     });
 }
 
+bool OperationProgress::isCancelPressed() {
+    if (!m_visible)
+        return false;
+    if (m_observer)
+        m_observer(m_positions.back());
+    return m_cancelled;
+}
+
 void OperationProgress::shutDown() {
     m_command.reset();
     m_observer = nullptr;

@@ -22,6 +22,10 @@ public:
     /// Has the user cancel whenever the bar reaches `position`.
     void cancelAt(double position);
 
+    /// For other long work of the application, such as the mesh kernel's: lets the user at the bar where it stands, as
+    /// a step does, and answers whether the cancel button is pressed. False while the bar is hidden.
+    bool isCancelPressed();
+
     /// Every position so far.
     const std::vector<double>& positions() const { return m_positions; }
 

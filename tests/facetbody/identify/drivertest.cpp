@@ -1,5 +1,6 @@
 #include "host/appfw/messagedisplay.h"
 #include "host/meshkernel/meshkernel.h"
+#include "host/objectmodel/association.h"
 #include "host/plugins/operationprogress.h"
 #include "tests/support/facetbodytest.h"
 
@@ -37,28 +38,85 @@ TEST_F(Driver, ACancelledRunSaysSoAndDoesNotPassForAFinishedOne) {
     EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "too late to stop anything";
 }
 
-// A poll within a stage reports the position of the stage again: the user presses cancel the second time it is seen.
+// A poll within a stage reports the position of the stage again. The user presses cancel at the first poll at which
+// the stage is under way; that stage stops there, and the next report, if any, ends the run.
 TEST_F(Driver, SeesACancelWithinEachLongStage) {
-    // Each stage has more than a thousand faces, edges or elements to go through.
-    const MeshHandle plate = addMesh(shapes::bossedPlate(16, 16));
-    const std::pair<double, double> stagesAndNextReports[] = {
-        {0.0, 0.1}, {0.2, 0.3}, {0.3, 0.4}, {0.4, 0.45}, {0.45, 0.65}};
-    for (const auto& [stage, next] : stagesAndNextReports) {
+    // Each stage has more than a thousand elements, faces or edges to go through, and each call of the kernel more
+    // facets than it goes through between two polls.
+    const MeshHandle bossed = addMesh(shapes::bossedPlate(16, 16));
+    const MeshHandle plate = addMesh(shapes::quadPlate(300, 300));
+    const MeshHandle slab = addMesh(shapes::hexBlock(200, 200, 1));
+    const MeshHandle bars = addMesh(shapes::hexBlock(40, 20, 2));
+    NVKSequence<u64> halfOfTheBars;
+    for (u64 element = 1; element <= 800; ++element)
+        halfOfTheBars.push_back(element);
+    host::addMaterial(*bars.body, u"steel", halfOfTheBars);
+
+    // Whether a stage has begun, at a poll.
+    const auto always = [] { return true; };
+    const auto globbing = [this] { return host.faults().countOf("globElements") > 0; };
+    const auto haveRegions = [this] { return !helper.getRegions().empty(); };
+    const auto inKernel = [this] { return host.faults().countOf("segment") > 0; };
+
+    // What a stage makes, where a count shows that it stopped early.
+    const auto regionCount = [this] { return helper.getRegions().size(); };
+    const auto faceCount = [this] { return helper.getFaces().size(); };
+    const auto vertexCount = [this] { return helper.getVertexes().size(); };
+    const auto shellSize = [this] { return helper.getRegions().front()->getShellElementIds().size(); };
+    const auto indexedFaces = [this] {
+        return helper.getMeshTopoService(helper.getFaces().front()->getId()) ? 1U : 0U;
+    };
+
+    struct Stage {
+        const char* name;
+        const MeshHandle& mesh;
+        Request request;
+        double position;
+        std::optional<double> next;
+        std::function<bool()> begun;
+        std::function<std::size_t()> made;
+    };
+    const Stage stages[] = {
+        {"reading the mesh", plate, {}, 0.0, 0.1, always, regionCount},
+        {"growing faces", bossed, {}, 0.0, 0.1, globbing, faceCount},
+        {"the skin of a solid", slab, {}, 0.0, 0.1, haveRegions, shellSize},
+        {"dividing solids by material", bars, {.material = true}, 0.0, 0.1, haveRegions, regionCount},
+        {"the kernel dividing a skin", slab, {}, 0.0, 0.1, inKernel, faceCount},
+        {"edges of the faces", bossed, {}, 0.2, 0.3, always, nullptr},
+        {"common edges", bossed, {}, 0.3, 0.4, always, nullptr},
+        {"edges across faces", bossed, {}, 0.4, 0.45, always, nullptr},
+        {"imprints", bossed, {}, 0.45, 0.65, always, nullptr},
+        {"vertexes", bossed, {}, 0.65, std::nullopt, always, vertexCount},
+        {"the kernel refining faces", plate, {}, 0.65, std::nullopt, inKernel, indexedFaces},
+    };
+
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        progress.observe({});
+        ASSERT_OK(identify(stage.mesh, stage.request));
+        const std::size_t madeByAFullRun = stage.made ? stage.made() : 0;
+
         std::vector<double> seen;
+        host.faults().record();
         progress.observe([&](double reached) {
+            const bool polled = !seen.empty() && seen.back() == stage.position;
             seen.push_back(reached);
-            if (std::ranges::count(seen, stage) == 2)
+            if (polled && reached == stage.position && stage.begun())
                 progress.cancel();
         });
-        EXPECT_THAT(identify(plate), HasCode(183010)) << stage;
-        ASSERT_GE(seen.size(), 3U) << stage;
-        EXPECT_THAT(std::vector(seen.end() - 3, seen.end()), ElementsAre(stage, stage, next))
-            << "the stage stops at the poll, and the next report ends the run; at " << stage;
-        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody()) << stage;
-    }
+        EXPECT_THAT(identify(stage.mesh, stage.request), HasCode(183010));
+        progress.observe({});
+        host.faults().clear();
 
-    progress.observe({});
-    EXPECT_OK(identify(plate)) << "a new run polls afresh";
+        const auto afterLastPoll = std::find(seen.rbegin(), seen.rend(), stage.position).base();
+        EXPECT_GT(std::ranges::count(seen, stage.position), 1) << "polled within the stage";
+        EXPECT_EQ(std::vector(afterLastPoll, seen.end()), stage.next ? std::vector{*stage.next} : std::vector<double>())
+            << "the next report ends the run";
+        if (stage.made) {
+            EXPECT_LT(stage.made(), madeByAFullRun) << "the stage stopped before its end";
+        }
+        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
+    }
 }
 
 TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
@@ -71,6 +129,27 @@ TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
 
     progress.cancelAt(1.0);
     EXPECT_OK(identify(bars));
+}
+
+TEST_F(Driver, ARunOnLinesFinishesWhateverTheUserDoesAfterItsLastReport) {
+    // Separate bars, whose ends are more than a stage goes through between two polls.
+    std::vector<shapes::Point> points;
+    NVKSequence<u64> everyOtherBar;
+    for (int point = 0; point <= 3000; ++point)
+        points.push_back({static_cast<double>(point), 0, 0});
+    for (u64 bar = 1; bar < points.size(); bar += 2)
+        everyOtherBar.push_back(bar);
+    const MeshHandle bars = addMesh(shapes::subset(shapes::barChain(points), everyOtherBar));
+    ASSERT_OK(identify(bars));
+    const Counts whole = topologyCounts();
+
+    progress.observe([this, lastSeen = 0](double reached) mutable {
+        if (reached == 0.3 && ++lastSeen > 1)
+            progress.cancel();
+    });
+    EXPECT_OK(identify(bars));
+    EXPECT_EQ(topologyCounts(), whole);
+    EXPECT_TRUE(topologyIsSound());
 }
 
 TEST_F(Driver, AFailingProgressBarFailsTheRunButNotTheTopology) {

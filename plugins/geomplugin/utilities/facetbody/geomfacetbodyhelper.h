@@ -430,7 +430,8 @@ private:
     void collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
                                                         FlatRows<u64>& faceToElements) const;
 
-    /// Gives each region its facets. Fails if one of their nodes has no location.
+    /// Gives each region its facets. Fails if one of their nodes has no location. A cancelled run keeps the facets made
+    /// so far.
     NVKResult_24_8 collect3DRegionShellData(const CAEData::IMeshBody& meshBody);
     void makeShellFacets(const CAEData::IMeshBody& meshBody);
 
@@ -484,14 +485,24 @@ private:
     NVKResult_24_8 updateProgressbar(double fraction, MessageId message, bool& cancelled);
 
     /// Whether the user has cancelled the identification that is running, for the long loops of its stages, which
-    /// stop early then; the next report of progress ends the run. Once in so many calls it asks the bar again, at the
-    /// position of the last report. Outside an identification always false.
-    bool isCancelled();
+    /// stop early then; the next report of progress ends the run. Once in so many steps it asks the bar again, at the
+    /// position of the last report. A loop asks after each of its steps; a stage made of a few passes over the whole
+    /// mesh asks after each pass, with the number of elements that it went through. Outside an identification always
+    /// false.
+    bool isCancelled(std::size_t steps = 1);
+
+    /// Asks the bar at once. For a call of the mesh kernel that failed: a kernel gives up when it sees the user cancel.
+    bool isCancelledNow();
+
+    /// Whether a poll within the stage that just ran saw the user cancel; then `progress` says so, and the run ends.
+    /// For the stages that no report follows, and for those that a kernel call ends.
+    bool stoppedWithin(Progress& progress, bool kernelFailed = false);
 
     /// One region for each group of connected elements. A solid region never spans two meshes.
     void groupRegionsBySubMesh();
 
-    /// Divides the regions into faces. False if the mesh kernel failed.
+    /// Divides the regions into faces. False if the mesh kernel failed, which it may do when the user cancels. A
+    /// run cancelled between two regions keeps the faces of those done.
     bool groupFaceElements(const CAEData::IMeshBody& meshBody, double featureAngle, double vertexAngle);
     void addFacesOfRegion(const MeshRegion& region, const NVKUInt64SequenceSequence& groups);
 
@@ -644,7 +655,8 @@ private:
     /// sheet of the face where more of them meet along the edge.
     int sidesInFace(const MeshFace& face, const MeshEdge& edge) const;
 
-    /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end.
+    /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end. Stops early
+    /// when the run is cancelled.
     void traverseVertexs();
 
     /// An edge, in no list and without links, for each chain that the element edges form.
@@ -661,7 +673,8 @@ private:
     /// As `addVertex` for those nodes of `wanted` that lie on edges, but cuts each edge only once.
     void addVertexesOnEdges(const NVKIGeometryMeshVertexes& wanted);
 
-    /// Rebuilds `m_edges` from the faces' loops, and adds their free vertexes to `m_vertexes`.
+    /// Rebuilds `m_edges` from the faces' loops, and adds their free vertexes to `m_vertexes`. Stops early when the run
+    /// is cancelled.
     void collectAllEdgesUnderFaces();
     void collectEdgesAndVertexUnderFaces();
 
@@ -693,7 +706,7 @@ private:
     // ---- Refinement by the mesh kernel (edges/) ---------------------------------------------------------------------
 
     /// Lets the mesh kernel divide the faces further, and put vertexes at the corners of their edges. A failure leaves
-    /// the topology as it was.
+    /// the topology as it was; so does a cancel before the kernel has answered.
     NVKResult_24_8 updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize, int identifyOption);
 
     wqn::MeshRegion kernelRegionOf(const MeshFace& face) const;
@@ -729,7 +742,7 @@ private:
     void identifyNodeRegionsToFaceEdgeVertex(const AppliedToNodes& applied, PendingTopos& pending);
     void identifyNodeTie(const AttributeSource& source, PendingTopos& pending);
 
-    /// Divides the solid regions into connected blocks that have the same materials.
+    /// Divides the solid regions into connected blocks that have the same materials. A cancelled run keeps the regions.
     void splitRegionByMaterial(const CAEData::IMeshBody& meshBody);
     void splitRegionByAttributes(const AttributeMarks& marks);
 
@@ -1013,12 +1026,12 @@ private:
     bool m_bTracking = false;
 
     /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the
-    /// calls left until the next poll.
+    /// steps left until the next poll.
     struct CancelPoll {
         bool active = false;
         bool cancelled = false;
         double position = 0;
-        int callsLeft = 0;
+        std::size_t stepsLeft = 0;
     } m_cancelPoll;
 
     /// Whether the host has refused a topology object since the last `clear`.

@@ -93,6 +93,9 @@ void GeomFacetBodyHelper::splitRegionByAttributes(const AttributeMarks& marks) {
     for (const MeshRegion& region : m_regions) {
         const AttributeMarks::ElementGroups groups = marks.groupsOf(region->getElementIds());
         for (const auto& [keys, group] : groups) {
+            // A cancelled run keeps the regions as they were.
+            if (isCancelled(group.size()))
+                return;
             GeometryMeshAssoAttrDatas links = region->getAttributes();
             links.append(marks.linksOf(keys));
             links.append(marks.wholeBody);

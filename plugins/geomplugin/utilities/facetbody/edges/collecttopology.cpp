@@ -8,6 +8,8 @@ namespace kyt::lumo::plugin::geometry {
 void GeomFacetBodyHelper::collectAllEdgesUnderFaces() {
     m_edges.clear();
     for (const MeshFace& face : m_faces) {
+        if (isCancelled())
+            return;
         m_edges.append(face->getChildEdges());
         m_vertexes.append(face->getFreeVertexes());
     }

@@ -20,6 +20,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::I
     identifyAttributes(meshBody, request, pending);
     if (!advanceProgress(progress, 0.2, MessageId::IdentifyingFaces) || !advanceProgress(progress, 0.3))
         return progress.result;
+    // From here on a cancellation comes too late, and no stage may stop for one.
+    m_cancelPoll = {};
 
     NVKIGeometryMeshEdges edges = m_edges.all();
     splitEdgeBySelfCross(edges);

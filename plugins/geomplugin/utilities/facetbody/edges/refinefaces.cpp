@@ -152,8 +152,11 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
     const ScopeExit dropIndex([this] { m_nodeToEdges.clear(); });
     const NVKIGeometryMeshFaces faces = orderedByElements(m_faces.all());
     wqn::MeshRegionList regions;
-    for (const MeshFace& face : faces)
+    for (const MeshFace& face : faces) {
+        if (isCancelled())
+            return genericFailure();
         regions.push_back(kernelRegionOf(face));
+    }
 
     std::vector<wqn::MeshRegionList> parts;
     std::vector<wqn::MeshRegionEdgeList> newChains;
@@ -163,6 +166,9 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
                             m_surfaceMeshData, regions, parts, newChains, vertexNodes);
     if (result.isFailure() || !modelDisplayService())
         return result;
+    // The last chance to stop, before anything changes.
+    if (isCancelled(faces.size()))
+        return genericFailure();
 
     NVKSequence<u64> corners;
     for (const NVKSequence<u64>& nodes : vertexNodes)

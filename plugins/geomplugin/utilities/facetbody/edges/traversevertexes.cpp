@@ -29,6 +29,8 @@ void GeomFacetBodyHelper::traverseVertexs() {
     const EdgesByEndNode ends = openEdgesByEndNode(m_edges.all());
 
     for (const MeshFace& face : m_faces) {
+        if (isCancelled())
+            return;
         for (const MeshVertex& vertex : face->getFreeVertexes()) {
             if (ends.contains(vertex->getNodeId())) {
                 unlinkVertexFromFace(vertex, face);
@@ -40,6 +42,8 @@ void GeomFacetBodyHelper::traverseVertexs() {
     }
 
     for (const auto& [node, edges] : ends) {
+        if (isCancelled())
+            return;
         MeshVertex vertex = getVertexByNodeId(node);
         if (!vertex)
             vertex = newVertex(node);

@@ -98,8 +98,11 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
 
     Progress progress = startProgress(MessageId::ReadingAssociatedGeometry);
     collectBasicMeshData(meshBody);
-    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry))
-        return progress.result;
+    // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
+    const bool readingStopped = m_cancelPoll.cancelled;
+    m_cancelPoll = {};
+    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry) || readingStopped)
+        return makePluginErrorResult(MessageId::IdentificationCancelled);
 
     identifyAllRegionsForGeometryMesh();
     NVKResult_24_8 result = is3DMesh() ? collect3DRegionShellData(meshBody) : success();

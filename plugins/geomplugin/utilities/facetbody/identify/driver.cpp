@@ -9,7 +9,7 @@ namespace {
 
 /// A poll of the progress bar costs a call through its interface; the slowest loop still passes this many of its
 /// steps many times a second.
-constexpr int callsBetweenPolls = 1024;
+constexpr std::size_t stepsBetweenPolls = 1024;
 
 } // namespace
 
@@ -48,19 +48,22 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::EntityR
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBody& meshBody,
                                                           const GeomIdentifiedOption& request) {
+    // Stages poll for a cancel only while a run lasts: an edit after it must never stop for one.
+    const ScopeExit stopPolling([this] { m_cancelPoll = {}; });
     if (meshBody->getAssociatedGeomBody())
         return identifyBasicTopologyByAssociatedGeometry(meshBody);
     if (is1DMesh())
         return identify1DMeshBasicTopology(meshBody, request);
 
     Progress progress = startProgress(MessageId::CollectingMeshData);
-    const ScopeExit stopPolling([this] { m_cancelPoll = {}; });
     if (NVKResult_24_8 regions = identifyRegions(meshBody, request); regions.isFailure()) {
         GeomOperationProgressHelper::instance().hidePropressBar();
         return regions;
     }
-    if (groupFaceElements(meshBody, request.m_edgeAngle, request.m_faceAngle) &&
-        !identifyFromFaces(meshBody, request, progress))
+    // A cancelled stage leaves the rest of the regions and faces undone, and the next report ends the run.
+    const bool grouped = m_cancelPoll.cancelled ||
+                         groupFaceElements(meshBody, request.m_edgeAngle, request.m_faceAngle) || isCancelledNow();
+    if (grouped && !identifyFromFaces(meshBody, request, progress))
         return progress.result;
 
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
@@ -70,11 +73,14 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBo
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyRegions(const CAEData::IMeshBody& meshBody,
                                                     const GeomIdentifiedOption& request) {
+    // Each of these reads the whole mesh; what a cancelled one leaves half done, the next must not build on.
     collectBasicMeshData(meshBody);
+    if (isCancelled(m_elementToNodes.size() + m_elementToElementFaces.size()))
+        return success();
     groupRegionsBySubMesh();
-    if (request.m_bIdentifyMaterial)
+    if (request.m_bIdentifyMaterial && !isCancelled(m_elementToNodes.size()))
         splitRegionByMaterial(meshBody);
-    return is3DMesh() ? collect3DRegionShellData(meshBody) : success();
+    return is3DMesh() && !m_cancelPoll.cancelled ? collect3DRegionShellData(meshBody) : success();
 }
 
 bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, const GeomIdentifiedOption& request,
@@ -94,7 +100,12 @@ bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, 
 
     if (request.m_bUpdateBySize && !advanceProgress(progress, 0.7, MessageId::RefiningFacesBySize))
         return false;
-    updateFaceByWQN(request.m_edgeAngle, request.m_faceAngle, request.m_bUpdateBySize, request.m_segmentationOption);
+    const NVKResult_24_8 refined = updateFaceByWQN(request.m_edgeAngle, request.m_faceAngle, request.m_bUpdateBySize,
+                                                   request.m_segmentationOption);
+    if (stoppedWithin(progress, refined.isFailure()))
+        return false;
+    // No stage can stop from here on: the run finishes, and the final report tells whether it was cancelled.
+    m_cancelPoll = {};
 
     for (const MeshFace& face : m_faces)
         linkFaceToRegions(face, face->getParents());
@@ -126,6 +137,8 @@ bool GeomFacetBodyHelper::identifyEdgesAndVertexes(const GeomIdentifiedOption& r
         return false;
 
     traverseVertexs();
+    if (stoppedWithin(progress))
+        return false;
     createNewEdges(request.m_edgeAngle, pending.edges);
     createNewVertexes(pending.vertexes);
     return true;
@@ -157,7 +170,7 @@ NVKResult_24_8 GeomFacetBodyHelper::finishIdentification(const NVKResult_24_8& r
 
 GeomFacetBodyHelper::Progress GeomFacetBodyHelper::startProgress(MessageId message) {
     GeomOperationProgressHelper::instance().setExecutePercent(0.0, 1.0);
-    m_cancelPoll = {.active = true, .callsLeft = callsBetweenPolls};
+    m_cancelPoll = {.active = true, .stepsLeft = stepsBetweenPolls};
     Progress progress;
     updateProgressbar(0.0, message, progress.cancelled);
     return progress;
@@ -165,6 +178,8 @@ GeomFacetBodyHelper::Progress GeomFacetBodyHelper::startProgress(MessageId messa
 
 bool GeomFacetBodyHelper::advanceProgress(Progress& progress, double fraction, MessageId message) {
     progress.result = updateProgressbar(fraction, message, progress.cancelled);
+    // A bar may forget a cancel once it has told of it; a stage that stopped for one has left its work undone.
+    progress.cancelled = progress.cancelled || m_cancelPoll.cancelled;
     if (progress.cancelled)
         progress.result = makePluginErrorResult(MessageId::IdentificationCancelled);
     return !progress.cancelled;
@@ -182,15 +197,31 @@ NVKResult_24_8 GeomFacetBodyHelper::updateProgressbar(double fraction, MessageId
     return result;
 }
 
-bool GeomFacetBodyHelper::isCancelled() {
+bool GeomFacetBodyHelper::isCancelled(std::size_t steps) {
     if (!m_cancelPoll.active || m_cancelPoll.cancelled)
         return m_cancelPoll.cancelled;
-    if (--m_cancelPoll.callsLeft > 0)
+    if (steps < m_cancelPoll.stepsLeft) {
+        m_cancelPoll.stepsLeft -= steps;
         return false;
-    m_cancelPoll.callsLeft = callsBetweenPolls;
+    }
+    return isCancelledNow();
+}
+
+bool GeomFacetBodyHelper::isCancelledNow() {
+    if (!m_cancelPoll.active || m_cancelPoll.cancelled)
+        return m_cancelPoll.cancelled;
+    m_cancelPoll.stepsLeft = stepsBetweenPolls;
     // Without a bar the flag stays as it is, and the result says so; neither is a reason to stop.
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(m_cancelPoll.position, m_cancelPoll.cancelled);
     return m_cancelPoll.cancelled;
+}
+
+bool GeomFacetBodyHelper::stoppedWithin(Progress& progress, bool kernelFailed) {
+    if (!(kernelFailed ? isCancelledNow() : m_cancelPoll.cancelled))
+        return false;
+    progress.cancelled = true;
+    progress.result = makePluginErrorResult(MessageId::IdentificationCancelled);
+    return true;
 }
 
 } // namespace kyt::lumo::plugin::geometry

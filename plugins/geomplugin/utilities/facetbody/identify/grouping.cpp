@@ -109,13 +109,18 @@ bool GeomFacetBodyHelper::groupFaceElements(const CAEData::IMeshBody& meshBody, 
                 regions.size() == 1 ? m_surfaceMeshData : surfaceMeshOf(regions[index]->getShellElementIds());
             if (!segmentInto(groups[index], kernel, shell, option))
                 return false;
+            if (isCancelled(shell.elements.size()))
+                break;
         }
     } else if (is2DMesh() && regions.size() == 1 && subMeshes.size() > 1) {
         // The one region spans several meshes, and their borders are to be borders of faces.
         option.considerCurvature = true;
-        for (const CAEData::IMesh& subMesh : subMeshes)
+        for (const CAEData::IMesh& subMesh : subMeshes) {
+            if (isCancelled())
+                break;
             if (subMesh && !segmentInto(groups.front(), kernel, surfaceMeshOf(subMesh->getElementIds()), option))
                 segmented = false;
+        }
     } else {
         const CAEData::IContainer container(meshBody);
         for (std::size_t index = 0; index < regions.size(); ++index)

@@ -23,6 +23,9 @@ NVKSequence<Value> converted(const NVKSequence<u64>& numbers, Convert convert) {
 
 } // namespace
 
+// Reading polls for a cancel after each pass over the mesh. The tables of a cancelled run stay as they are, and no
+// stage that would build on them runs.
+
 void GeomFacetBodyHelper::collectBasicMeshData(const CAEData::IMeshBody& meshBody) {
     if (is3DMesh())
         collectContinuousMeshElementToElementFaceIndex(m_elementToElementFaces, m_elementFaceToElements);
@@ -53,8 +56,14 @@ void GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) 
 void GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data,
                                           int dimension) {
     auto [corners, allNodes] = readElements(data, dimension);
+    if (isCancelled(data.elements.size()))
+        return;
     setElements(std::move(corners), std::move(allNodes));
+    if (isCancelled(data.elements.size()))
+        return;
     m_nodeLocations = locationsOfUsedNodes(data);
+    if (isCancelled(data.elements.size()))
+        return;
     mapDisplayMeshData(meshBody, m_nodeLocations.keys, m_elementToNodes.keys);
     m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
 }
@@ -68,9 +77,16 @@ void GeomFacetBodyHelper::collectContinuousMeshElementToElementFaceIndex(FlatTab
 void GeomFacetBodyHelper::setElements(IdTable corners, IdTable allNodes) {
     m_elementToNodes = std::move(corners);
     m_elementToAllNodes = std::move(allNodes);
+    const std::size_t pass = m_elementToNodes.size();
     m_nodeToElements = inverted(m_elementToNodes);
+    if (isCancelled(pass))
+        return;
     m_elementToElementEdges = ElementEdgeTable(m_elementToNodes);
+    if (isCancelled(pass))
+        return;
     m_edgeToElements = EdgeElementTable(m_elementToNodes, m_nodeToElements);
+    if (isCancelled(pass))
+        return;
     m_edgeToMidNode = MidNodeTable(m_elementToNodes, m_elementToAllNodes, m_nodeToElements);
     m_elementToFace = ElementFaceMap(m_elementToNodes.keys);
 }

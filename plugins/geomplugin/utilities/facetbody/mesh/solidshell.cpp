@@ -15,14 +15,18 @@ public:
     FacetMaker(CAEData::MeshElementData data, const NVKSequence<u64>& elementIndices)
         : m_data(std::move(data)), m_elementIndices(elementIndices) {}
 
-    /// The facets of those of the faces that are known, in their order.
-    NVKSequence<u64> facetsOf(const NVKSequence<jup::ShellFace>& shell) {
+    /// The facets of those of the faces that are known, in their order. Stops early when `cancelled`.
+    template <class Cancelled>
+    NVKSequence<u64> facetsOf(const NVKSequence<jup::ShellFace>& shell, Cancelled cancelled) {
         m_facetByCorners.reserve(m_facetByCorners.size() + shell.size());
         NVKSequence<u64> facets;
         facets.reserve(shell.size());
-        for (const jup::ShellFace& face : shell)
+        for (const jup::ShellFace& face : shell) {
+            if (cancelled())
+                break;
             if (const auto facet = facetOf(face))
                 facets.push_back(*facet);
+        }
         return facets;
     }
 
@@ -102,7 +106,10 @@ bool holdsCopies(const NVKIGeometryMeshRegions& regions, std::span<const std::pa
 NVKResult_24_8 GeomFacetBodyHelper::collect3DRegionShellData(const CAEData::IMeshBody& meshBody) {
     if (holdsCopies(m_regions.all(), copiesOfSolids(m_elementToElementFaces, m_elementFaceToElements)))
         return makePluginErrorResult(MessageId::MeshHasDuplicatedElements);
+    // A cancelled run stops after the pass that saw it, and keeps the facets made so far.
     makeShellFacets(meshBody);
+    if (m_cancelPoll.cancelled)
+        return success();
 
     const NVKSequence<CAEData::NodeStruct> records = meshBody->getNodeStructs();
     const IdTable& facetNodes = m_elementToAllNodes.empty() ? m_elementToNodes : m_elementToAllNodes;
@@ -111,6 +118,8 @@ NVKResult_24_8 GeomFacetBodyHelper::collect3DRegionShellData(const CAEData::IMes
     if (!missing.empty())
         return reportNodesWithoutLocation(missing);
     m_nodeLocations = std::move(locations);
+    if (isCancelled(records.size()))
+        return success();
 
     NVKSequence<u64> allNodeIds(records.size());
     std::ranges::transform(records, allNodeIds.writable().begin(), &CAEData::NodeStruct::id);
@@ -127,8 +136,12 @@ void GeomFacetBodyHelper::makeShellFacets(const CAEData::IMeshBody& meshBody) {
         return;
 
     FacetMaker maker(data, elementIndices);
-    for (const MeshRegion& region : m_regions)
-        region->setShellElementIds(maker.facetsOf(shells->getShellFaces(region->getElementIds())));
+    for (const MeshRegion& region : m_regions) {
+        if (isCancelled())
+            break;
+        region->setShellElementIds(
+            maker.facetsOf(shells->getShellFaces(region->getElementIds()), [this] { return isCancelled(); }));
+    }
 
     const IdIndex facets(maker.ids);
     const bool quadratic = maker.allNodes.values().size() > maker.corners.values().size();
