@@ -683,6 +683,9 @@ private:
 
     /// Whether two or more elements of `face`, or of any one parent, lie along the first element edge of `edge`.
     bool isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const;
+    /// The elements of `face` along that element edge, each once. Where many faces meet at it, a small face is searched
+    /// itself, so that their number costs nothing per face.
+    EdgeElementTable::Elements faceElementsAt(const MeshFace& face, const GeometryElementEdge& elementEdge) const;
     bool isInternalEdge(const MeshEdge& edge) const;
 
     /// Stores that answer in the edge. One that is not internal is attached to no loop.

@@ -191,16 +191,24 @@ private:
 } // namespace
 
 // Counted at the first element edge, as `isInternalEdgeOfFace` counts. An element that is folded or collapsed onto that
-// element edge has it twice, and the border passes along both.
+// element edge has it twice, and the border passes along both; the copies of an element count once, as they do in the
+// outline of the face.
 int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge) const {
     const NVKSequence<u64> chain = edge->getNodeIds();
     if (chain.size() < 2)
         return 1;
     const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+    std::vector<std::pair<std::vector<u64>, u64>> byNodes;
+    for (const u64 element : faceElementsAt(face, first)) {
+        const std::span nodes = m_elementToNodes[element];
+        byNodes.emplace_back(std::vector<u64>(nodes.begin(), nodes.end()), element);
+        std::ranges::sort(byNodes.back().first);
+    }
+    std::ranges::sort(byNodes);
     std::ptrdiff_t sides = 0;
-    for (const u64 element : m_edgeToElements[first])
-        if (isElementOnFace(element, face->getId()))
-            sides += std::ranges::count_if(m_elementToElementEdges[element],
+    for (std::size_t at = 0; at < byNodes.size(); ++at)
+        if (at == 0 || byNodes[at].first != byNodes[at - 1].first)
+            sides += std::ranges::count_if(m_elementToElementEdges[byNodes[at].second],
                                            [&](const GeometryElementEdge& side) { return side.normalized() == first; });
     return std::max(1, static_cast<int>(sides));
 }

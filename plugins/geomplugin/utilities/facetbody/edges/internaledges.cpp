@@ -30,25 +30,30 @@ bool GeomFacetBodyHelper::isInternalEdgeOfFace(const MeshFace& face, const MeshE
     if (!face || !edge)
         return false;
     const NVKSequence<u64> chain = edge->getNodeIds();
-    if (chain.size() < 2)
-        return false;
-    const GeometryElementEdge first{chain[0], chain[1]};
-    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
+    return chain.size() >= 2 && faceElementsAt(face, {chain[0], chain[1]}).size() > 1;
+}
 
-    // Where many faces meet at one element edge, a small face is quicker to search than the elements there.
+EdgeElementTable::Elements GeomFacetBodyHelper::faceElementsAt(const MeshFace& face,
+                                                               const GeometryElementEdge& elementEdge) const {
+    EdgeElementTable::Elements found;
+    const auto isOnFace = [&, id = face->getId()](u64 element) { return isElementOnFace(element, id); };
     if (const NVKSequence<u64> own = face->getElementIds(); own.size() <= smallFace) {
         const auto hasEdge = [&](u64 element) {
             const std::span corners = m_elementToNodes[element];
             for (std::size_t index = 0; index < ElementEdgeTable::edgeCount(corners); ++index)
                 if (const GeometryElementEdge side = ElementEdgeTable::edgeAt(corners, index);
-                    side == first || side == first.reversed())
+                    side == elementEdge || side == elementEdge.reversed())
                     return true;
             return false;
         };
-        return std::ranges::count_if(sortedUnique(own),
-                                     [&](u64 element) { return hasEdge(element) && isOnFace(element); }) > 1;
+        std::ranges::copy_if(sortedUnique(own), std::back_inserter(found),
+                             [&](u64 element) { return hasEdge(element) && isOnFace(element); });
+        return found;
     }
-    return std::ranges::count_if(m_edgeToElements[first], isOnFace) > 1;
+    for (const u64 element : m_edgeToElements[elementEdge])
+        if (isOnFace(element))
+            found.push_back(element);
+    return found;
 }
 
 bool GeomFacetBodyHelper::isInternalEdge(const MeshEdge& edge) const {
