@@ -41,6 +41,9 @@ void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64
     IdMap<u64, int> degrees;
     for (const u64 element : lines.elements()) {
         for (const GeometryElementEdge& edge : lines[element]) {
+            // A line from a node to itself has no length, and leads nowhere.
+            if (edge.first == edge.second)
+                continue;
             edges.push_back(edge);
             ++degrees[edge.first];
             ++degrees[edge.second];
