@@ -52,6 +52,7 @@ TEST_F(Edges, OfEachShapeAreFoundWhateverItsIdsOrderAndOrientation) {
         {"loop of bars on a stick", barsOf({{1, 2}, {2, 3}, {3, 5}, {5, 2}}), {0, 0, 2, 2}, 170},
         {"two loops of bars", barsOf({{1, 2}, {2, 5}, {5, 1}, {5, 6}, {6, 9}, {9, 5}}), {0, 0, 2, 1}, 170},
         {"bars beside lines of no length", barsOf({{1, 2}, {2, 2}, {2, 3}, {2, 2}}), {0, 0, 1, 2}},
+        {"bars read in twice", barsOf({{1, 2}, {2, 3}, {2, 1}, {2, 3}}), {0, 0, 1, 2}},
     };
     for (const auto& test : cases) {
         for (const MeshData& mesh :

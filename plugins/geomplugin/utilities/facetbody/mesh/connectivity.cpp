@@ -39,10 +39,12 @@ void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
 void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains) {
     GeometryElementEdges edges;
     IdMap<u64, int> degrees;
+    absl::flat_hash_set<GeometryElementEdge> seen;
     for (const u64 element : lines.elements()) {
         for (const GeometryElementEdge& edge : lines[element]) {
-            // A line from a node to itself has no length, and leads nowhere.
-            if (edge.first == edge.second)
+            // A line from a node to itself has no length, and leads nowhere; the copies of a line are one line, as
+            // those of a surface element are one piece of surface.
+            if (edge.first == edge.second || !seen.insert(edge.normalized()).second)
                 continue;
             edges.push_back(edge);
             ++degrees[edge.first];
