@@ -1,12 +1,11 @@
 #include "host/geometrylayer/recordcheck.h"
 
 #include "host/geometrylayer/facets.h"
-#include "platform/kernel/idmap.h"
+#include "platform/kernel/idindex.h"
 
-#include <absl/container/flat_hash_map.h>
-#include <absl/container/flat_hash_set.h>
-
-#include <set>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace kyt::host {
 
@@ -14,8 +13,15 @@ namespace {
 
 using namespace lumo::hrl;
 
-/// Links as (parent, child).
-using Links = std::vector<std::pair<std::int32_t, std::int32_t>>;
+/// A link from a parent to a child as one number, the parent in its upper half, so that links sort by parent.
+u64 linkOf(std::int32_t parent, std::int32_t child) {
+    constexpr int halfBits = 32;
+    return u64{static_cast<std::uint32_t>(parent)} << halfBits | static_cast<std::uint32_t>(child);
+}
+
+std::int32_t childOf(u64 link) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(link));
+}
 
 NVKResult_24_8 refusal(std::int32_t code, const std::string& reason) {
     return NVKResult_24_8(code).addParam(reason);
@@ -31,11 +37,6 @@ using Side = std::pair<u64, u64>;
 
 Side sideOf(u64 a, u64 b) {
     return std::minmax(a, b);
-}
-
-void normalise(Links& links) {
-    std::ranges::sort(links);
-    links.erase(std::unique(links.begin(), links.end()), links.end());
 }
 
 class RecordCheck {
@@ -57,34 +58,60 @@ public:
 
 private:
     enum class Kind { Region, Face, Loop, Edge, Vertex };
+    static constexpr std::size_t kindCount = 5;
 
+    /// The position of an id among the records of its kind.
     struct Place {
         Kind kind;
         std::uint32_t index;
     };
 
-    bool is(Kind kind, std::int32_t id) const {
-        const auto found = m_places.find(id);
-        return found != m_places.end() && found->second.kind == kind;
+    /// Records are found through one index of all their ids, kind after kind.
+    std::optional<Place> placeOf(std::int32_t id) const {
+        const IdIndex::Position position = id > 0 ? m_ids.find(static_cast<u64>(id)) : IdIndex::none;
+        if (position == IdIndex::none)
+            return std::nullopt;
+        std::size_t kind = 0;
+        while (position >= m_firstOfKind[kind + 1])
+            ++kind;
+        return Place{static_cast<Kind>(kind), position - m_firstOfKind[kind]};
     }
 
-    std::uint32_t indexOf(std::int32_t id) const { return m_places.at(id).index; }
+    bool is(Kind kind, std::int32_t id) const {
+        const std::optional<Place> place = placeOf(id);
+        return place && place->kind == kind;
+    }
+
+    std::uint32_t indexOf(std::int32_t id) const { return placeOf(id).value().index; }
 
     NVKResult_24_8 checkIds() {
+        NVKSequence<u64> ids;
+        ids.reserve(m_topology.regions.size() + m_topology.faces.size() + m_topology.loops.size() +
+                    m_topology.edges.size() + m_topology.vertexes.size());
         std::optional<std::int32_t> badId;
-        const auto enter = [&](Kind kind, const auto& records) {
-            for (std::uint32_t index = 0; index < records.size(); ++index)
-                if (const std::int32_t id = records[index].id;
-                    id < 1 || !m_places.emplace(id, Place{kind, index}).second)
-                    badId = id;
+        std::size_t kind = 0;
+        const auto enter = [&](const auto& records) {
+            m_firstOfKind[kind++] = static_cast<std::uint32_t>(ids.size());
+            for (const auto& record : records) {
+                if (record.id < 1)
+                    badId = record.id;
+                ids.push_back(static_cast<u64>(record.id));
+            }
         };
-        enter(Kind::Region, m_topology.regions);
-        enter(Kind::Face, m_topology.faces);
-        enter(Kind::Loop, m_topology.loops);
-        enter(Kind::Edge, m_topology.edges);
-        enter(Kind::Vertex, m_topology.vertexes);
+        enter(m_topology.regions);
+        enter(m_topology.faces);
+        enter(m_topology.loops);
+        enter(m_topology.edges);
+        enter(m_topology.vertexes);
+        m_firstOfKind[kind] = static_cast<std::uint32_t>(ids.size());
         if (badId)
             return refusal(FacetError::invalidTopology, "An id is not positive, or is used twice", *badId);
+        m_ids = IdIndex(std::move(ids));
+        // A repeated id is found at its first position only.
+        const std::span<const u64> all = m_ids.ids();
+        for (std::uint32_t position = 0; position < all.size(); ++position)
+            if (m_ids.find(all[position]) != position)
+                return refusal(FacetError::invalidTopology, "An id is not positive, or is used twice", all[position]);
         if (m_topology.faces.empty() && m_topology.edges.empty())
             return refusal(FacetError::invalidTopology, "There is neither a face nor an edge");
         return success();
@@ -110,13 +137,13 @@ private:
     }
 
     NVKResult_24_8 checkLinksAreMutual() {
-        Links downward;
-        Links upward;
+        NVKSequence<u64> downward;
+        NVKSequence<u64> upward;
         const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
             for (const std::int32_t child : children)
-                downward.emplace_back(id, child);
+                downward.push_back(linkOf(id, child));
             for (const std::int32_t parent : parents)
-                upward.emplace_back(parent, id);
+                upward.push_back(linkOf(parent, id));
         };
         for (const HRLFacetFace& face : m_topology.faces)
             note(face.id, face.childLoops, {});
@@ -126,14 +153,14 @@ private:
             note(edge.id, edge.childVertexes, edge.parentLoops);
         for (const HRLFacetVertex& vertex : m_topology.vertexes)
             note(vertex.id, {}, vertex.parents);
-        normalise(downward);
-        normalise(upward);
+        downward = sortedUnique(std::move(downward));
+        upward = sortedUnique(std::move(upward));
 
-        Links oneWay;
-        std::ranges::set_symmetric_difference(downward, upward, std::back_inserter(oneWay));
-        return oneWay.empty()
-                   ? success()
-                   : refusal(FacetError::invalidTopology, "A child and its parent disagree", oneWay.front().second);
+        const auto [down, up] = std::ranges::mismatch(downward, upward);
+        if (down == downward.end() && up == upward.end())
+            return success();
+        const u64 oneWay = down == downward.end() ? *up : up == upward.end() ? *down : std::min(*down, *up);
+        return refusal(FacetError::invalidTopology, "A child and its parent disagree", childOf(oneWay));
     }
 
     NVKResult_24_8 checkNodes() {
@@ -154,14 +181,14 @@ private:
 
     /// A ring without a vertex has no end at its seam.
     NVKResult_24_8 checkEdgesMeetVertexesAtTheirEnds() {
-        absl::flat_hash_set<u64> vertexNodes;
+        std::vector<bool> isVertexNode(m_facets.nodes().size());
         for (const HRLFacetVertex& vertex : m_topology.vertexes)
-            vertexNodes.insert(vertex.nodeId);
+            isVertexNode[m_facets.nodes().find(vertex.nodeId)] = true;
         for (const HRLFacetEdge& edge : m_topology.edges) {
             const std::span<const u64> nodes = edge.nodeIds;
             const bool isRing = nodes.front() == nodes.back() && edge.childVertexes.empty();
             const auto inside = isRing ? nodes : nodes.subspan(1, nodes.size() - 2);
-            if (std::ranges::any_of(inside, [&](u64 node) { return vertexNodes.contains(node); }))
+            if (std::ranges::any_of(inside, [&](u64 node) { return isVertexNode[m_facets.nodes().find(node)]; }))
                 return refusal(FacetError::invalidTopology, "An edge passes through a vertex that is none of its ends",
                                edge.id);
         }
@@ -233,16 +260,16 @@ private:
     }
 
     NVKResult_24_8 checkFacesLieInRegions() {
-        std::vector<std::uint32_t> regionsOfFace(m_topology.faces.size());
-        for (const HRLFacetRegion& region : m_topology.regions) {
-            for (const std::int32_t face : region.childFaces)
-                ++regionsOfFace[indexOf(face)];
-            if (std::set(region.childFaces.begin(), region.childFaces.end()).size() != region.childFaces.size())
-                return refusal(FacetError::invalidTopology, "A region lists a face twice", region.id);
-        }
-        for (std::uint32_t index = 0; index < regionsOfFace.size(); ++index)
-            if (regionsOfFace[index] == 0)
-                return refusal(FacetError::invalidTopology, "A face lies in no region", m_topology.faces[index].id);
+        constexpr std::uint32_t noRegion = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> lastRegionOf(m_topology.faces.size(), noRegion);
+        for (std::uint32_t region = 0; region < m_topology.regions.size(); ++region)
+            for (const std::int32_t face : m_topology.regions[region].childFaces)
+                if (std::exchange(lastRegionOf[indexOf(face)], region) == region)
+                    return refusal(FacetError::invalidTopology, "A region lists a face twice",
+                                   m_topology.regions[region].id);
+        if (const auto orphan = std::ranges::find(lastRegionOf, noRegion); orphan != lastRegionOf.end())
+            return refusal(FacetError::invalidTopology, "A face lies in no region",
+                           m_topology.faces[orphan - lastRegionOf.begin()].id);
         return success();
     }
 
@@ -253,16 +280,19 @@ private:
         for (const u64 element : m_facets.elements().ids())
             for (const u64 node : m_facets.midNodesOf(element))
                 isMidNode[m_facets.nodes().find(node)] = true;
+        // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
+        std::vector<Side> facetSides;
+        std::vector<Side> loopSides;
         for (const HRLFacetFace& face : m_topology.faces) {
-            absl::flat_hash_map<Side, std::uint32_t> facetsAt;
+            facetSides.clear();
             for (const u64 element : face.elementIds) {
                 const std::span corners = m_facets.cornersOf(element);
                 for (std::size_t corner = 0; corner < corners.size(); ++corner)
                     if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
                         side.first != side.second)
-                        ++facetsAt[side];
+                        facetSides.push_back(side);
             }
-            absl::flat_hash_set<Side> onLoops;
+            loopSides.clear();
             for (const std::int32_t loop : face.childLoops) {
                 for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
                     if (!is(Kind::Edge, member))
@@ -272,14 +302,19 @@ private:
                         if (isMidNode[m_facets.nodes().find(node)])
                             continue;
                         if (previous)
-                            onLoops.insert(sideOf(*previous, node));
+                            loopSides.push_back(sideOf(*previous, node));
                         previous = node;
                     }
                 }
             }
-            for (const auto& [side, count] : facetsAt)
-                if (count == 1 && !onLoops.contains(side))
+            std::ranges::sort(facetSides);
+            std::ranges::sort(loopSides);
+            for (auto run = facetSides.begin(); run != facetSides.end();) {
+                const auto next = std::find_if(run, facetSides.end(), [&](const Side& side) { return side != *run; });
+                if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
                     return refusal(FacetError::invalidTopology, "The border of a face leaves its loops", face.id);
+                run = next;
+            }
         }
         return success();
     }
@@ -319,7 +354,8 @@ private:
 
     const Facets& m_facets;
     const HRLIFacetMeshTopology& m_topology;
-    IdMap<std::int32_t, Place> m_places;
+    IdIndex m_ids;
+    std::array<std::uint32_t, kindCount + 1> m_firstOfKind{};
 };
 
 } // namespace

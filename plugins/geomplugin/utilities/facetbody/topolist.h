@@ -3,6 +3,7 @@
 #include "platform/kernel/idmap.h"
 #include "platform/kernel/sequence.h"
 
+#include <span>
 #include <vector>
 
 namespace kyt::lumo::plugin::geometry {
@@ -49,6 +50,22 @@ public:
     }
 
     void clear() { *this = TopoList(); }
+
+    /// Puts the objects in a new order: the one at `order[i]` of `all()` goes to `i`. It must be a permutation.
+    void reorder(std::span<const std::size_t> order) {
+        const NVKSequence<Topo>& topos = all();
+        NVKSequence<Topo> reordered;
+        reordered.reserve(order.size());
+        std::vector<int> ids;
+        ids.reserve(order.size());
+        for (const std::size_t position : order) {
+            m_positions.at(m_ids[position]) = static_cast<std::uint32_t>(reordered.size());
+            reordered.push_back(topos[position]);
+            ids.push_back(m_ids[position]);
+        }
+        m_topos = std::move(reordered);
+        m_ids = std::move(ids);
+    }
 
     template <class Less>
     void sort(Less less) {

@@ -1,7 +1,8 @@
 #include "plugins/geomplugin/utilities/facetbody/create/topologyrecords.h"
 
 #include "platform/kernel/idindex.h"
-#include "platform/kernel/idmap.h"
+
+#include <vector>
 
 namespace kyt::lumo::plugin::geometry {
 
@@ -21,11 +22,14 @@ hrl::HRLLongList ascending(hrl::HRLLongList ids) {
     return ids;
 }
 
-/// Takes the faces before the edges and vertexes, as those name the loops that they are in.
+/// Takes the faces before the edges and vertexes, as those name the loops that they are in. The topology is numbered
+/// from 1 on, so its creation indices index the loops of each member.
 class RecordWriter {
 public:
     RecordWriter(int lastCreationIndex, bool withAnalyticalSurfaces)
-        : m_lastId(lastCreationIndex), m_withAnalyticalSurfaces(withAnalyticalSurfaces) {}
+        : m_lastId(lastCreationIndex),
+          m_withAnalyticalSurfaces(withAnalyticalSurfaces),
+          m_memberToLoops(static_cast<std::size_t>(lastCreationIndex) + 1) {}
 
     void write(const MeshTopo& topo) {
         if (const auto vertex = quietCast<MeshVertex>(topo))
@@ -51,7 +55,7 @@ private:
         for (const NVKIGeometryMeshTopos& members : face->getLoops()) {
             hrl::HRLFacetLoop loop{.members = creationIndicesOf(members), .parentFaces = {record.id}, .id = ++m_lastId};
             for (const int member : loop.members)
-                m_memberToLoops[member].push_back(loop.id);
+                m_memberToLoops.at(static_cast<std::size_t>(member)).push_back(loop.id);
             record.childLoops.push_back(loop.id);
             m_records.loops.push_back(std::move(loop));
         }
@@ -80,14 +84,13 @@ private:
                                       .id = vertex->getCreationIndex()});
     }
 
-    hrl::HRLLongList loopsOf(const MeshTopo& member) const {
-        const auto found = m_memberToLoops.find(member->getCreationIndex());
-        return found != m_memberToLoops.end() ? found->second : hrl::HRLLongList();
+    const hrl::HRLLongList& loopsOf(const MeshTopo& member) const {
+        return m_memberToLoops.at(static_cast<std::size_t>(member->getCreationIndex()));
     }
 
     int m_lastId;
     bool m_withAnalyticalSurfaces;
-    IdMap<int, hrl::HRLLongList> m_memberToLoops;
+    std::vector<hrl::HRLLongList> m_memberToLoops;
     hrl::HRLIFacetMeshTopology m_records;
 };
 
