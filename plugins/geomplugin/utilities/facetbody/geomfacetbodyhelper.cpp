@@ -137,14 +137,20 @@ void GeomFacetBodyHelper::setIdForNewMeshTopo(const MeshTopo& topo) {
 }
 
 void GeomFacetBodyHelper::trackAllTopos() {
-    const auto enter = [this](const auto& topos) {
+    // Taken in the order of their ids, each goes in at the end of the map, where it costs least.
+    std::vector<std::pair<int, MeshTopo>> byId;
+    byId.reserve(m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
+    const auto enter = [&](const auto& topos) {
         for (const auto& topo : topos)
-            m_trackedNewTopos[topo->getId()] = topo;
+            byId.emplace_back(topo->getId(), topo);
     };
     enter(m_regions);
     enter(m_faces);
     enter(m_edges);
     enter(m_vertexes);
+    std::ranges::stable_sort(byId, {}, &std::pair<int, MeshTopo>::first);
+    for (auto& [id, topo] : byId)
+        m_trackedNewTopos.insert_or_assign(m_trackedNewTopos.end(), id, std::move(topo));
 }
 
 void GeomFacetBodyHelper::buildMeshTopoService() {

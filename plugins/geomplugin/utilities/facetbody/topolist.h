@@ -3,10 +3,28 @@
 #include "platform/kernel/idmap.h"
 #include "platform/kernel/sequence.h"
 
+#include <algorithm>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace kyt::lumo::plugin::geometry {
+
+/// The positions of `topos` in the order of a key that is worked out once for each object, which is far cheaper than
+/// asking the objects at each comparison. Equal keys keep their order.
+template <class Topo, class KeyOf>
+std::vector<std::size_t> positionsByKey(const NVKSequence<Topo>& topos, KeyOf keyOf) {
+    std::vector<std::pair<std::invoke_result_t<KeyOf, const Topo&>, std::size_t>> keys;
+    keys.reserve(topos.size());
+    for (const Topo& topo : topos)
+        keys.emplace_back(keyOf(topo), keys.size());
+    std::ranges::sort(keys);
+    std::vector<std::size_t> positions;
+    positions.reserve(keys.size());
+    for (const auto& [key, position] : keys)
+        positions.push_back(position);
+    return positions;
+}
 
 /// The regions, faces, edges or vertexes of a body, in the order in which they were added. Adding, removing and
 /// finding by id take constant time. It holds no null and no id twice; an object has its id before it is added.

@@ -48,18 +48,7 @@ namespace {
 /// Sorts `list` by a key that is worked out once for each object. Equal keys keep their order.
 template <class Topo, class KeyOf>
 void sortByKey(TopoList<Topo>& list, KeyOf keyOf) {
-    const NVKSequence<Topo>& topos = list.all();
-    std::vector<std::pair<std::invoke_result_t<KeyOf, const Topo&>, std::size_t>> keys;
-    keys.reserve(topos.size());
-    for (const Topo& topo : topos)
-        keys.emplace_back(keyOf(topo), keys.size());
-    std::ranges::sort(keys);
-
-    std::vector<std::size_t> order;
-    order.reserve(keys.size());
-    for (const auto& [key, position] : keys)
-        order.push_back(position);
-    list.reorder(order);
+    list.reorder(positionsByKey(list.all(), keyOf));
 }
 
 /// Nothing, which sorts first, for a list that is too short.

@@ -1,6 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/create/topologyrecords.h"
 
 #include "platform/kernel/idindex.h"
+#include "plugins/geomplugin/utilities/facetbody/topolist.h"
 
 #include <vector>
 
@@ -98,9 +99,13 @@ private:
 
 NVKIGeometryMeshTopos childrenInCreationOrder(const MeshFace& face) {
     // Edges are numbered before vertexes.
-    NVKIGeometryMeshTopos children = face->getChildren();
-    std::ranges::stable_sort(children.writable(), {}, [](const MeshTopo& child) { return child->getCreationIndex(); });
-    return children;
+    const NVKIGeometryMeshTopos children = face->getChildren();
+    NVKIGeometryMeshTopos inOrder;
+    inOrder.reserve(children.size());
+    for (const std::size_t position :
+         positionsByKey(children, [](const MeshTopo& child) { return child->getCreationIndex(); }))
+        inOrder.push_back(children[position]);
+    return inOrder;
 }
 
 hrl::HRLIFacetMeshTopology topologyRecordsOf(const NVKIGeometryMeshTopos& topos, bool withAnalyticalSurfaces) {

@@ -39,8 +39,8 @@ private:
 } // namespace
 
 void BorderFans::addCut(const NVKSequence<u64>& chain) {
-    for (const GeometryElementEdge& step : elementEdgesAlong(chain))
-        m_cuts.insert(step.normalized());
+    for (std::size_t next = 1; next < chain.size(); ++next)
+        m_cuts.insert(GeometryElementEdge{chain[next - 1], chain[next]}.normalized());
 }
 
 std::optional<u64> BorderFans::onlyElementAt(const GeometryElementEdge& side) const {

@@ -99,22 +99,23 @@ private:
 
     /// Where an edge lies inside the face, its side is carried along it from fan to fan.
     Arrival arrivalAlong(const NVKSequence<u64>& chain, bool forward, std::optional<u64> element) const {
-        GeometryElementEdges steps = elementEdgesAlong(chain);
-        if (steps.empty() || !m_followsFans)
+        if (chain.size() < 2 || !m_followsFans)
             return {};
-        if (!forward) {
-            std::ranges::reverse(steps.writable());
-            for (GeometryElementEdge& step : steps.writable())
-                step = step.reversed();
+        const std::size_t count = chain.size() - 1;
+        // The element edges in the direction of the walk.
+        const auto stepAt = [&](std::size_t index) {
+            return forward ? GeometryElementEdge{chain[index], chain[index + 1]}
+                           : GeometryElementEdge{chain[count - index], chain[count - index - 1]};
+        };
+        const GeometryElementEdge last = stepAt(count - 1);
+        if (const std::optional<u64> only = elementAlong(last))
+            return {last, only};
+        for (std::size_t next = 1; next < count && element; ++next) {
+            const GeometryElementEdge step = stepAt(next);
+            const std::optional<ElementSide> across = m_fans.otherSide(step.first, {stepAt(next - 1), *element});
+            element = across && across->edge == step.normalized() ? std::optional(across->element) : std::nullopt;
         }
-        if (const std::optional<u64> only = elementAlong(steps.back()))
-            return {steps.back(), only};
-        for (std::size_t next = 1; next < steps.size() && element; ++next) {
-            const std::optional<ElementSide> across = m_fans.otherSide(steps[next].first, {steps[next - 1], *element});
-            element =
-                across && across->edge == steps[next].normalized() ? std::optional(across->element) : std::nullopt;
-        }
-        return {steps.back(), element};
+        return {last, element};
     }
 
     std::optional<Step> next(u64 node, std::size_t current, const Arrival& arrival) const {
@@ -198,8 +199,16 @@ int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge)
     if (chain.size() < 2)
         return 1;
     const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+    const auto sidesOf = [&](u64 element) {
+        return std::ranges::count_if(m_elementToElementEdges[element],
+                                     [&](const GeometryElementEdge& side) { return side.normalized() == first; });
+    };
+    const EdgeElementTable::Elements elements = faceElementsAt(face, first);
+    // Mostly the edge borders the face, along one element.
+    if (elements.size() == 1)
+        return std::max(1, static_cast<int>(sidesOf(elements.front())));
     std::vector<std::pair<std::vector<u64>, u64>> byNodes;
-    for (const u64 element : faceElementsAt(face, first)) {
+    for (const u64 element : elements) {
         const std::span nodes = m_elementToNodes[element];
         byNodes.emplace_back(std::vector<u64>(nodes.begin(), nodes.end()), element);
         std::ranges::sort(byNodes.back().first);
@@ -208,8 +217,7 @@ int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge)
     std::ptrdiff_t sides = 0;
     for (std::size_t at = 0; at < byNodes.size(); ++at)
         if (at == 0 || byNodes[at].first != byNodes[at - 1].first)
-            sides += std::ranges::count_if(m_elementToElementEdges[byNodes[at].second],
-                                           [&](const GeometryElementEdge& side) { return side.normalized() == first; });
+            sides += sidesOf(byNodes[at].second);
     return std::max(1, static_cast<int>(sides));
 }
 
