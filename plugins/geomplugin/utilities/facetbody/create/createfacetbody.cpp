@@ -247,7 +247,8 @@ void GeomFacetBodyHelper::mapCreatedEntities(const Creation& creation) {
         if (index < 1 || std::cmp_greater(index, creation.topos.size()))
             continue;
         const MeshTopo& topo = creation.topos[static_cast<std::size_t>(index) - 1];
-        m_vtkIdToTopo[creation.entityIds[position]] = topo;
+        // The layer numbers what it makes in order, so each goes in at the end, where it costs least.
+        m_vtkIdToTopo.insert_or_assign(m_vtkIdToTopo.end(), creation.entityIds[position], topo);
         m_topoIdToVtkId[topo->getId()] = creation.entityIds[position];
     }
 }

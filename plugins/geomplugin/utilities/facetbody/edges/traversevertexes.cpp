@@ -5,20 +5,46 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
-using EdgesByEndNode = absl::btree_map<u64, absl::InlinedVector<MeshEdge, 3>>;
-
-EdgesByEndNode openEdgesByEndNode(const NVKIGeometryMeshEdges& edges) {
-    EdgesByEndNode ends;
-    for (const MeshEdge& edge : edges) {
-        const NVKSequence<u64> chain = edge->getNodeIds();
-        if (edge->isClosed() || chain.empty())
-            continue;
-        ends[chain.front()].push_back(edge);
-        if (chain.back() != chain.front())
-            ends[chain.back()].push_back(edge);
+/// The open edges by the nodes at which they end, ascending by node, each node's in the order of the list. A sorted
+/// list costs far less than a tree where there are many edges.
+class EdgeEnds {
+public:
+    explicit EdgeEnds(const NVKIGeometryMeshEdges& edges) : m_edges(edges) {
+        for (std::uint32_t position = 0; position < edges.size(); ++position) {
+            const MeshEdge& edge = edges[position];
+            const NVKSequence<u64> chain = edge->getNodeIds();
+            if (edge->isClosed() || chain.empty())
+                continue;
+            m_ends.emplace_back(chain.front(), position);
+            if (chain.back() != chain.front())
+                m_ends.emplace_back(chain.back(), position);
+        }
+        std::ranges::stable_sort(m_ends, {}, &End::first);
     }
-    return ends;
-}
+
+    bool contains(u64 node) const { return std::ranges::binary_search(m_ends, node, {}, &End::first); }
+
+    /// Calls `visit(node, edges)` for each node, ascending.
+    template <class Visit>
+    bool forEachNode(Visit visit) const {
+        NVKIGeometryMeshEdges edges;
+        for (auto run = m_ends.begin(); run != m_ends.end();) {
+            const u64 node = run->first;
+            edges.clear();
+            for (; run != m_ends.end() && run->first == node; ++run)
+                edges.push_back(m_edges[run->second]);
+            if (!visit(node, edges))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    using End = std::pair<u64, std::uint32_t>;
+
+    const NVKIGeometryMeshEdges& m_edges;
+    std::vector<End> m_ends;
+};
 
 } // namespace
 
@@ -26,7 +52,8 @@ void GeomFacetBodyHelper::traverseVertexs() {
     m_vertexes.clear();
     if (!modelDisplayService())
         return;
-    const EdgesByEndNode ends = openEdgesByEndNode(m_edges.all());
+    const NVKIGeometryMeshEdges edges = m_edges.all();
+    const EdgeEnds ends(edges);
 
     for (const MeshFace& face : m_faces) {
         if (isCancelled())
@@ -41,20 +68,21 @@ void GeomFacetBodyHelper::traverseVertexs() {
         }
     }
 
-    for (const auto& [node, edges] : ends) {
+    ends.forEachNode([&](u64 node, const NVKIGeometryMeshEdges& edgesAtNode) {
         if (isCancelled())
-            return;
+            return false;
         MeshVertex vertex = getVertexByNodeId(node);
         if (!vertex)
             vertex = newVertex(node);
         if (!vertex)
-            continue;
-        for (const MeshEdge& edge : edges)
+            return true;
+        for (const MeshEdge& edge : edgesAtNode)
             edge->addChildVertex(vertex);
-        vertex->setParents({edges.begin(), edges.end()});
+        vertex->setParents(asTopos(edgesAtNode));
         m_vertexes.push_back(vertex);
         m_nodeToVertex[node] = vertex;
-    }
+        return true;
+    });
 }
 
 } // namespace kyt::lumo::plugin::geometry
