@@ -71,14 +71,17 @@ public:
 
     /// Puts the objects in a new order: the one at `order[i]` of `all()` goes to `i`. It must be a permutation.
     void reorder(std::span<const std::size_t> order) {
-        const NVKSequence<Topo>& topos = all();
+        if (m_topos.size() != size())
+            closeGaps();
+        // Moved, not copied: a copy of a handle is a call on the object that it holds, which is seldom in the cache.
+        const std::span<Topo> topos = m_topos.writable();
         NVKSequence<Topo> reordered;
         reordered.reserve(order.size());
         std::vector<int> ids;
         ids.reserve(order.size());
         for (const std::size_t position : order) {
             m_positions.at(m_ids[position]) = static_cast<std::uint32_t>(reordered.size());
-            reordered.push_back(topos[position]);
+            reordered.push_back(std::move(topos[position]));
             ids.push_back(m_ids[position]);
         }
         m_topos = std::move(reordered);

@@ -147,14 +147,20 @@ void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
     });
     sortByKey(m_vertexes, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
 
-    creation.topos = asTopos(m_regions.all());
-    creation.topos.append(asTopos(m_faces.all()));
-    creation.topos.append(asTopos(m_edges.all()));
-    creation.topos.append(asTopos(m_vertexes.all()));
-
+    // Each object is numbered as it is listed, so that it is fetched into the cache once.
+    creation.topos.clear();
+    creation.topos.reserve(m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
     int index = 0;
-    for (const MeshTopo& topo : creation.topos)
-        topo->setCreationIndex(++index);
+    const auto number = [&](const auto& topos) {
+        for (const auto& topo : topos) {
+            topo->setCreationIndex(++index);
+            creation.topos.push_back(topo);
+        }
+    };
+    number(m_regions);
+    number(m_faces);
+    number(m_edges);
+    number(m_vertexes);
 }
 
 void GeomFacetBodyHelper::createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult) {
