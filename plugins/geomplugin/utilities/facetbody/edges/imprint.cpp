@@ -34,7 +34,7 @@ void GeomFacetBodyHelper::updateImprintEdgeTopology(const NVKIGeometryMeshEdges&
             continue;
         // Nearly every edge has all its faces already, and its first element edge shows that.
         // An edge that many faces share has as many parents, and each of them is asked about.
-        std::vector<int> parentIds;
+        absl::InlinedVector<int, 4> parentIds;
         for (const MeshFace& parent : edge->getParents())
             parentIds.push_back(parent->getId());
         std::ranges::sort(parentIds);
