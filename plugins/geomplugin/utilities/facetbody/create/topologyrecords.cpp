@@ -3,6 +3,7 @@
 #include "platform/kernel/idindex.h"
 #include "plugins/geomplugin/utilities/facetbody/topolist.h"
 
+#include <utility>
 #include <vector>
 
 namespace kyt::lumo::plugin::geometry {
@@ -56,7 +57,8 @@ private:
         for (const NVKIGeometryMeshTopos& members : face->getLoops()) {
             hrl::HRLFacetLoop loop{.members = creationIndicesOf(members), .parentFaces = {record.id}, .id = ++m_lastId};
             for (const int member : loop.members)
-                m_memberToLoops.at(static_cast<std::size_t>(member)).push_back(loop.id);
+                if (const auto found = loopsAt(member))
+                    found->push_back(loop.id);
             record.childLoops.push_back(loop.id);
             m_records.loops.push_back(std::move(loop));
         }
@@ -85,8 +87,16 @@ private:
                                       .id = vertex->getCreationIndex()});
     }
 
-    const hrl::HRLLongList& loopsOf(const MeshTopo& member) const {
-        return m_memberToLoops.at(static_cast<std::size_t>(member->getCreationIndex()));
+    hrl::HRLLongList loopsOf(const MeshTopo& member) {
+        const auto found = loopsAt(member->getCreationIndex());
+        return found ? *found : hrl::HRLLongList();
+    }
+
+    /// None for a member that isn't numbered: its loop then names a record that isn't there, which the layer refuses.
+    hrl::HRLLongList* loopsAt(int member) {
+        return member > 0 && std::cmp_less(member, m_memberToLoops.size())
+                   ? &m_memberToLoops[static_cast<std::size_t>(member)]
+                   : nullptr;
     }
 
     int m_lastId;
