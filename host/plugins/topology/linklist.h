@@ -149,6 +149,14 @@ public:
             add(other);
     }
 
+    std::size_t countLiving(const TopoContext& context) const {
+        std::size_t count = 0;
+        m_links.forEach([&](std::int64_t instanceId, typename Handle::Interface*) {
+            count += context.living.contains(instanceId) ? 1 : 0;
+        });
+        return count;
+    }
+
     NVKSequence<Handle> living(const TopoContext& context) const {
         NVKSequence<Handle> others;
         others.reserve(m_links.size());
