@@ -244,7 +244,10 @@ private:
         return {&m_topology.vertexes[indexOf(member)].nodeId, 1};
     }
 
+    /// Also finds the first face whose border leaves its loops, which is told in its turn, after the checks between:
+    /// both look at the nodes of the same elements and edges, which are then at hand.
     NVKResult_24_8 checkLoopsLieOnFaces() {
+        markMidNodes();
         std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
         for (const HRLFacetFace& face : m_topology.faces) {
             for (const u64 element : face.elementIds)
@@ -255,6 +258,8 @@ private:
                 for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
                     if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
+            if (!m_faceLeavingItsLoops && !loopsHoldTheBorder(face))
+                m_faceLeavingItsLoops = face.id;
         }
         return success();
     }
@@ -273,50 +278,57 @@ private:
         return success();
     }
 
-    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
-    /// nodes of a quadratic mesh.
     NVKResult_24_8 checkLoopsHoldTheBorders() {
-        std::vector<bool> isMidNode(m_facets.nodes().size());
+        return m_faceLeavingItsLoops ? refusal(FacetError::invalidTopology, "The border of a face leaves its loops",
+                                               *m_faceLeavingItsLoops)
+                                     : success();
+    }
+
+    void markMidNodes() {
+        m_isMidNode.assign(m_facets.nodes().size(), false);
         for (const u64 element : m_facets.elements().ids())
             for (const u64 node : m_facets.midNodesOf(element))
-                isMidNode[m_facets.nodes().find(node)] = true;
+                m_isMidNode[m_facets.nodes().find(node)] = true;
+    }
+
+    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
+    /// nodes of a quadratic mesh.
+    bool loopsHoldTheBorder(const HRLFacetFace& face) {
         // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
-        std::vector<Side> facetSides;
-        std::vector<Side> loopSides;
-        for (const HRLFacetFace& face : m_topology.faces) {
-            facetSides.clear();
-            for (const u64 element : face.elementIds) {
-                const std::span corners = m_facets.cornersOf(element);
-                for (std::size_t corner = 0; corner < corners.size(); ++corner)
-                    if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
-                        side.first != side.second)
-                        facetSides.push_back(side);
-            }
-            loopSides.clear();
-            for (const std::int32_t loop : face.childLoops) {
-                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
-                    if (!is(Kind::Edge, member))
+        std::vector<Side>& facetSides = m_facetSides;
+        std::vector<Side>& loopSides = m_loopSides;
+        facetSides.clear();
+        for (const u64 element : face.elementIds) {
+            const std::span corners = m_facets.cornersOf(element);
+            for (std::size_t corner = 0; corner < corners.size(); ++corner)
+                if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
+                    side.first != side.second)
+                    facetSides.push_back(side);
+        }
+        loopSides.clear();
+        for (const std::int32_t loop : face.childLoops) {
+            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
+                if (!is(Kind::Edge, member))
+                    continue;
+                std::optional<u64> previous;
+                for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
+                    if (m_isMidNode[m_facets.nodes().find(node)])
                         continue;
-                    std::optional<u64> previous;
-                    for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
-                        if (isMidNode[m_facets.nodes().find(node)])
-                            continue;
-                        if (previous)
-                            loopSides.push_back(sideOf(*previous, node));
-                        previous = node;
-                    }
+                    if (previous)
+                        loopSides.push_back(sideOf(*previous, node));
+                    previous = node;
                 }
             }
-            std::ranges::sort(facetSides);
-            std::ranges::sort(loopSides);
-            for (auto run = facetSides.begin(); run != facetSides.end();) {
-                const auto next = std::find_if(run, facetSides.end(), [&](const Side& side) { return side != *run; });
-                if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
-                    return refusal(FacetError::invalidTopology, "The border of a face leaves its loops", face.id);
-                run = next;
-            }
         }
-        return success();
+        std::ranges::sort(facetSides);
+        std::ranges::sort(loopSides);
+        for (auto run = facetSides.begin(); run != facetSides.end();) {
+            const auto next = std::find_if(run, facetSides.end(), [&](const Side& side) { return side != *run; });
+            if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
+                return false;
+            run = next;
+        }
+        return true;
     }
 
     /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
@@ -356,6 +368,10 @@ private:
     const HRLIFacetMeshTopology& m_topology;
     IdIndex m_ids;
     std::array<std::uint32_t, kindCount + 1> m_firstOfKind{};
+    std::vector<bool> m_isMidNode;
+    std::vector<Side> m_facetSides;
+    std::vector<Side> m_loopSides;
+    std::optional<std::int32_t> m_faceLeavingItsLoops;
 };
 
 } // namespace
