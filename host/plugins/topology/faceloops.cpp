@@ -28,6 +28,7 @@ void FaceLoops::add(const NVKIGeometryMeshTopos& members) {
 
 void FaceLoops::append(const NVKIGeometryMeshTopos& members) {
     ++m_lastLoop;
+    makeRoom(members.size());
     for (const MeshTopo& member : members)
         if (member)
             insert(none, member, m_lastLoop);
@@ -43,6 +44,7 @@ void FaceLoops::replace(const MeshTopo& member, const NVKIGeometryMeshTopos& rep
     m_placesOf.erase(member.instanceId());
     for (const Position place : places | std::views::reverse)
         next = erase(place);
+    makeRoom(replacements.size());
     for (const MeshTopo& replacement : replacements)
         if (replacement && !contains(replacement))
             insert(next, replacement, loop);
@@ -102,6 +104,17 @@ FaceLoops::Position FaceLoops::erase(Position position) {
     place.next = std::exchange(m_free, position);
     --m_size;
     return next;
+}
+
+void FaceLoops::makeRoom(std::size_t comingMembers) {
+    // All that come at once fit after one move, and doubling keeps the replacements that follow one another from
+    // moving the array each time.
+    std::size_t freePlaces = 0;
+    for (Position place = m_free; place != none && freePlaces < comingMembers; place = m_places[place].next)
+        ++freePlaces;
+    const std::size_t needed = m_places.size() + comingMembers - freePlaces;
+    if (needed > m_places.capacity())
+        m_places.reserve(std::max(needed, 2 * m_places.capacity()));
 }
 
 void FaceLoops::dropViews() {

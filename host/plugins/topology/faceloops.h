@@ -59,6 +59,8 @@ private:
     void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
     /// Answers the place that followed.
     Position erase(Position place);
+    /// Makes room for that many more members at once.
+    void makeRoom(std::size_t comingMembers);
     void dropViews();
 
     template <class Visit>
