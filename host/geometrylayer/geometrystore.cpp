@@ -210,13 +210,6 @@ void GeometryStore::removeUnlinked(std::int32_t id) {
     }
 }
 
-const GeometryEntity* GeometryStore::find(std::int32_t id) const {
-    if (id < 1 || id > lastId())
-        return nullptr;
-    const GeometryEntity& entity = m_entities[static_cast<std::size_t>(id) - 1];
-    return entity.id == id ? &entity : nullptr;
-}
-
 const GeometryEntity& GeometryStore::at(std::int32_t id) const {
     const GeometryEntity* entity = find(id);
     if (!entity)
