@@ -32,11 +32,14 @@ NVKResult_24_8 refusal(std::int32_t code, const std::string& reason, Id id) {
     return refusal(code, reason + ": " + std::to_string(id));
 }
 
-/// Two corners of a facet, the smaller first.
-using Side = std::pair<u64, u64>;
+/// Two corners of a facet by their positions among the nodes, the smaller first in the upper half: one number
+/// sorts faster than a pair of ids, and the faces of a mesh may have very many sides.
+using Side = u64;
 
-Side sideOf(u64 a, u64 b) {
-    return std::minmax(a, b);
+Side sideOf(IdIndex::Position a, IdIndex::Position b) {
+    constexpr int halfBits = 32;
+    const auto [low, high] = std::minmax(a, b);
+    return u64{low} << halfBits | high;
 }
 
 class RecordCheck {
@@ -298,32 +301,33 @@ private:
         std::vector<Side>& facetSides = m_facetSides;
         std::vector<Side>& loopSides = m_loopSides;
         facetSides.clear();
+        const IdIndex& nodes = m_facets.nodes();
         for (const u64 element : face.elementIds) {
             const std::span corners = m_facets.cornersOf(element);
             for (std::size_t corner = 0; corner < corners.size(); ++corner)
-                if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
-                    side.first != side.second)
-                    facetSides.push_back(side);
+                if (const u64 next = corners[(corner + 1) % corners.size()]; corners[corner] != next)
+                    facetSides.push_back(sideOf(nodes.find(corners[corner]), nodes.find(next)));
         }
         loopSides.clear();
         for (const std::int32_t loop : face.childLoops) {
             for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
                 if (!is(Kind::Edge, member))
                     continue;
-                std::optional<u64> previous;
+                std::optional<IdIndex::Position> previous;
                 for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
-                    if (m_isMidNode[m_facets.nodes().find(node)])
+                    const IdIndex::Position position = nodes.find(node);
+                    if (m_isMidNode[position])
                         continue;
                     if (previous)
-                        loopSides.push_back(sideOf(*previous, node));
-                    previous = node;
+                        loopSides.push_back(sideOf(*previous, position));
+                    previous = position;
                 }
             }
         }
         std::ranges::sort(facetSides);
         std::ranges::sort(loopSides);
         for (auto run = facetSides.begin(); run != facetSides.end();) {
-            const auto next = std::find_if(run, facetSides.end(), [&](const Side& side) { return side != *run; });
+            const auto next = std::find_if(run, facetSides.end(), [&](Side side) { return side != *run; });
             if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
                 return false;
             run = next;
