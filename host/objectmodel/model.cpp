@@ -43,11 +43,14 @@ void Model::enrol(Object& object, Object* owner) {
     if (object.m_typeId == 0)
         object.m_typeId = typeIdOf(object.getTypeName());
 
-    // The entity framework drops this hold on the model as the host ends.
-    m_entities->manage(object.m_typeId,
-                       [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
-                           return model->findByReference(reference);
-                       });
+    // The entity framework drops this hold on the model as the host ends. Most objects are of a type that it
+    // manages already, and the finder, which holds the model, would be made for nothing.
+    if (!m_entities->manages(object.m_typeId))
+        m_entities->manage(
+            object.m_typeId,
+            [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
+                return model->findByReference(reference);
+            });
     if (owner) {
         m_objects.emplace_back(&object);
         object.moveTo(*owner);
