@@ -57,7 +57,8 @@ private:
     u64 m_nodeId = 0;
     bool m_hasNode = false;
     mutable NVKSequence<u64> m_nodeIds;
-    WeakLinks<MeshTopo> m_parents;
+    /// Most vertexes are corners where three edges meet, or four.
+    WeakLinks<MeshTopo, 4> m_parents;
 };
 
 } // namespace
