@@ -73,10 +73,22 @@ FaceLoops::PlacesOfMember FaceLoops::placesOf(std::int64_t instanceId) const {
     return places;
 }
 
+bool FaceLoops::has(std::int64_t instanceId) const {
+    if (!m_placesOf.empty())
+        return m_placesOf.contains(instanceId);
+    for (Position place = m_first; place != none; place = m_places[place].next)
+        if (m_places[place].instanceId == instanceId)
+            return true;
+    return false;
+}
+
 void FaceLoops::insert(Position before, const MeshTopo& member, std::uint32_t loop) {
     const std::int64_t instanceId = member.instanceId();
+    // With the index, the entry of the member is looked up once, both to tell a repeat and to note the place.
+    PlacesOfMember* const placesOfMember = m_placesOf.empty() ? nullptr : &m_placesOf[instanceId];
+    const bool isRepeat = placesOfMember ? !placesOfMember->empty() : has(instanceId);
     const Position previous = before == none ? m_last : m_places[before].previous;
-    Place added{member, instanceId, loop, !placesOf(instanceId).empty(), previous, before};
+    Place added{member, instanceId, loop, isRepeat, previous, before};
     Position position = m_free;
     if (position == none) {
         position = static_cast<Position>(m_places.size());
@@ -89,8 +101,8 @@ void FaceLoops::insert(Position before, const MeshTopo& member, std::uint32_t lo
     (before == none ? m_last : m_places[before].previous) = position;
     ++m_size;
 
-    if (!m_placesOf.empty())
-        m_placesOf[instanceId].push_back(position);
+    if (placesOfMember)
+        placesOfMember->push_back(position);
     else if (m_size > longestScan)
         forEachPlace([this](Position at, const Place& place) { m_placesOf[place.instanceId].push_back(at); });
 }

@@ -22,7 +22,7 @@ public:
     void replace(const geometry::MeshTopo& member, const geometry::NVKIGeometryMeshTopos& replacements);
     void clear();
 
-    bool contains(const geometry::MeshTopo& member) const { return !placesOf(member.instanceId()).empty(); }
+    bool contains(const geometry::MeshTopo& member) const { return has(member.instanceId()); }
     const NVKSequence<geometry::NVKIGeometryMeshTopos>& loops() const;
     const geometry::NVKIGeometryMeshTopos& members() const;
     const geometry::NVKIGeometryMeshEdges& edges() const;
@@ -56,6 +56,7 @@ private:
 
     /// In the order of the list.
     PlacesOfMember placesOf(std::int64_t instanceId) const;
+    bool has(std::int64_t instanceId) const;
     void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
     /// Answers the place that followed.
     Position erase(Position place);
