@@ -73,6 +73,9 @@ Type bodyTypeOf(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology
 
 /// The mid-side nodes of the facets' sides that edges run along. Empty for linear facets.
 absl::flat_hash_map<Side, u64> midNodesAlongEdges(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology) {
+    // Linear facets are told by their sizes alone, which spares reading the nodes of every edge.
+    if (std::ranges::all_of(facets.elements().ids(), [&](u64 element) { return facets.midNodesOf(element).empty(); }))
+        return {};
     std::vector<bool> isOnEdge(facets.nodes().size());
     for (const hrl::HRLFacetEdge& edge : topology.edges)
         for (const u64 node : edge.nodeIds)
