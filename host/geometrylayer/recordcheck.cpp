@@ -120,6 +120,8 @@ private:
         return success();
     }
 
+    /// Also notes the links both ways, which the next check compares: both read the lists of every record, which are
+    /// then at hand.
     NVKResult_24_8 checkChildKinds() {
         std::optional<std::int32_t> badChild;
         const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
@@ -127,37 +129,35 @@ private:
                 if (!is(kind, child) && !is(otherKind, child))
                     badChild = child;
         };
+        const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
+            for (const std::int32_t child : children)
+                m_downward.push_back(linkOf(id, child));
+            for (const std::int32_t parent : parents)
+                m_upward.push_back(linkOf(parent, id));
+        };
         for (const HRLFacetRegion& region : m_topology.regions)
             expect(region.childFaces, Kind::Face, Kind::Face);
-        for (const HRLFacetFace& face : m_topology.faces)
+        for (const HRLFacetFace& face : m_topology.faces) {
             expect(face.childLoops, Kind::Loop, Kind::Loop);
-        for (const HRLFacetLoop& loop : m_topology.loops)
+            note(face.id, face.childLoops, {});
+        }
+        for (const HRLFacetLoop& loop : m_topology.loops) {
             expect(loop.members, Kind::Edge, Kind::Vertex);
-        for (const HRLFacetEdge& edge : m_topology.edges)
+            note(loop.id, loop.members, loop.parentFaces);
+        }
+        for (const HRLFacetEdge& edge : m_topology.edges) {
             expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
+            note(edge.id, edge.childVertexes, edge.parentLoops);
+        }
+        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+            note(vertex.id, {}, vertex.parents);
         return badChild ? refusal(FacetError::invalidTopology, "A child is missing, or of the wrong kind", *badChild)
                         : success();
     }
 
     NVKResult_24_8 checkLinksAreMutual() {
-        NVKSequence<u64> downward;
-        NVKSequence<u64> upward;
-        const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
-            for (const std::int32_t child : children)
-                downward.push_back(linkOf(id, child));
-            for (const std::int32_t parent : parents)
-                upward.push_back(linkOf(parent, id));
-        };
-        for (const HRLFacetFace& face : m_topology.faces)
-            note(face.id, face.childLoops, {});
-        for (const HRLFacetLoop& loop : m_topology.loops)
-            note(loop.id, loop.members, loop.parentFaces);
-        for (const HRLFacetEdge& edge : m_topology.edges)
-            note(edge.id, edge.childVertexes, edge.parentLoops);
-        for (const HRLFacetVertex& vertex : m_topology.vertexes)
-            note(vertex.id, {}, vertex.parents);
-        downward = sortedUnique(std::move(downward));
-        upward = sortedUnique(std::move(upward));
+        const NVKSequence<u64> downward = sortedUnique(std::exchange(m_downward, {}));
+        const NVKSequence<u64> upward = sortedUnique(std::exchange(m_upward, {}));
 
         const auto [down, up] = std::ranges::mismatch(downward, upward);
         if (down == downward.end() && up == upward.end())
@@ -372,6 +372,9 @@ private:
     const HRLIFacetMeshTopology& m_topology;
     IdIndex m_ids;
     std::array<std::uint32_t, kindCount + 1> m_firstOfKind{};
+    /// The links from parents to children, and those that children name, as `linkOf` packs them.
+    NVKSequence<u64> m_downward;
+    NVKSequence<u64> m_upward;
     std::vector<bool> m_isMidNode;
     std::vector<Side> m_facetSides;
     std::vector<Side> m_loopSides;
