@@ -68,20 +68,24 @@ Entity::IEntities Entity::getChildrenByInterface(const std::string& name) const 
 }
 
 bool Entity::adopt(const IEntity& child) {
-    const auto own = implementationOf<Entity>(child);
-    for (const Entity* above = this; above; above = above->m_parent)
-        if (above == own.get())
-            return false;
-    if (own) {
-        if (own->m_parent == this)
-            return true;
-        if (own->m_parent)
-            own->m_parent->disown(own);
-        own->m_parent = this;
-        m_children.push_back(own);
-    } else if (std::ranges::find(m_children, child) == m_children.end()) {
+    if (const auto own = implementationOf<Entity>(child))
+        return adopt(*own);
+    if (std::ranges::find(m_children, child) == m_children.end())
         m_children.push_back(child);
-    }
+    return true;
+}
+
+bool Entity::adopt(Entity& child) {
+    for (const Entity* above = this; above; above = above->m_parent)
+        if (above == &child)
+            return false;
+    if (child.m_parent == this)
+        return true;
+    const IEntity handle(&child);
+    if (child.m_parent)
+        child.m_parent->disown(handle);
+    child.m_parent = this;
+    m_children.push_back(handle);
     return true;
 }
 

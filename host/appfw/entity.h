@@ -87,6 +87,8 @@ protected:
 
     /// What `addChild` does, where no fault can be injected. False if that would close a ring.
     bool adopt(const IEntity& child);
+    /// As `adopt`, for a child that is known to be an entity of this host, which spares finding that out.
+    bool adopt(Entity& child);
 
     /// Lets go of the children and the attributes.
     void releaseContents();

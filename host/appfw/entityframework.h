@@ -22,6 +22,8 @@ public:
 
     /// Lets `find` look up the entities of a registered type, unless that has a manager already.
     void manage(std::uint32_t typeId, EntityManager::Finder find);
+    /// Whether the type has a manager already, so that a caller need not make a finder for nothing.
+    bool manages(std::uint32_t typeId) const { return m_types.contains(typeId); }
 
     void shutDown();
 

@@ -1,9 +1,12 @@
 #include "host/geometrylayer/bodybuilder.h"
 
 #include "host/geometrylayer/facets.h"
+#include "platform/kernel/idindex.h"
 #include "platform/kernel/idmap.h"
 
 #include <absl/container/flat_hash_map.h>
+
+#include <stdexcept>
 
 namespace kyt::host {
 
@@ -70,6 +73,9 @@ Type bodyTypeOf(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology
 
 /// The mid-side nodes of the facets' sides that edges run along. Empty for linear facets.
 absl::flat_hash_map<Side, u64> midNodesAlongEdges(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology) {
+    // Linear facets are told by their sizes alone, which spares reading the nodes of every edge.
+    if (std::ranges::all_of(facets.elements().ids(), [&](u64 element) { return facets.midNodesOf(element).empty(); }))
+        return {};
     std::vector<bool> isOnEdge(facets.nodes().size());
     for (const hrl::HRLFacetEdge& edge : topology.edges)
         for (const u64 node : edge.nodeIds)
@@ -108,6 +114,10 @@ public:
 
     BuiltBody build(const std::shared_ptr<const Facets>& facets, const BodyOptions& options) && {
         m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, options));
+        const std::size_t recordCount =
+            m_topology.regions.size() + m_topology.faces.size() + m_topology.edges.size() + m_topology.vertexes.size();
+        m_body.recordIds.reserve(recordCount);
+        m_body.entityIds.reserve(recordCount);
         addRegions();
         addFaces(facets, options.analytical);
         addEdgesAndVertexes(facets);
@@ -117,7 +127,6 @@ public:
 
 private:
     void note(std::int32_t record, std::int32_t entity) {
-        m_entityOf[record] = entity;
         m_body.recordIds.push_back(record);
         m_body.entityIds.push_back(entity);
     }
@@ -146,12 +155,28 @@ private:
             note(vertex.id, m_store.add(Type::Vertex, facets, {vertex.nodeId}));
     }
 
+    /// The records have distinct ids, so the entity of one is found by its position among them.
+    std::int32_t entityOf(std::int32_t record) const {
+        const IdIndex::Position position = m_records.find(static_cast<u64>(record));
+        if (position == IdIndex::none)
+            throw std::out_of_range("A body has no record " + std::to_string(record));
+        return m_body.entityIds[position];
+    }
+
     void linkRecords(std::int32_t parent, const hrl::HRLLongList& children) {
+        if (children.empty())
+            return;
+        const std::int32_t parentEntity = entityOf(parent);
         for (const std::int32_t child : children)
-            m_store.link(m_entityOf.at(parent), m_entityOf.at(child));
+            m_store.link(parentEntity, entityOf(child));
     }
 
     void linkEntities() {
+        NVKSequence<u64> records;
+        records.reserve(m_body.recordIds.size());
+        for (const std::int32_t record : m_body.recordIds)
+            records.push_back(static_cast<u64>(record));
+        m_records = IdIndex(std::move(records));
         for (const hrl::HRLFacetRegion& region : m_topology.regions)
             linkRecords(region.id, region.childFaces);
         for (const hrl::HRLFacetLoop& loop : m_topology.loops)
@@ -168,7 +193,7 @@ private:
 
     GeometryStore& m_store;
     const hrl::HRLIFacetMeshTopology& m_topology;
-    IdMap<std::int32_t, std::int32_t> m_entityOf;
+    IdIndex m_records;
     BuiltBody m_body;
 };
 

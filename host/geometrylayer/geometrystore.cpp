@@ -49,29 +49,43 @@ char letterOf(Type type) {
     }
 }
 
-void sortAndDropRepeats(Ids& ids) {
+/// Few entities lie a step apart, so a level rarely needs the heap.
+using Level = absl::InlinedVector<std::int32_t, 8>;
+
+template <class Container>
+void sortAndDropRepeats(Container& ids) {
     std::ranges::sort(ids);
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
-/// The entities of the kind among `level` and all that `stepFrom` leads to, level by level.
-template <class Step>
-hrl::HRLLongList reachable(const GeometryStore& store, Ids level, Type kind, Step stepFrom) {
-    Ids found;
+/// Visits the entities of the kind among `level` and all that `stepFrom` leads to, level by level.
+template <class Step, class Visit>
+void forEachReachable(const GeometryStore& store, Level level, Type kind, Step stepFrom, Visit visit) {
     while (!level.empty()) {
-        Ids next;
+        Level next;
         for (const std::int32_t id : level) {
             const GeometryEntity& entity = store.at(id);
             if (isOfKind(entity.type, kind))
-                found.push_back(id);
+                visit(id);
             const std::span<const std::int32_t> neighbours = stepFrom(entity);
             next.insert(next.end(), neighbours.begin(), neighbours.end());
         }
         sortAndDropRepeats(next);
         level = std::move(next);
     }
+}
+
+/// The entities of the kind among `level` and all that `stepFrom` leads to, in the order of their ids.
+template <class Step>
+hrl::HRLLongList reachable(const GeometryStore& store, Level level, Type kind, Step stepFrom) {
+    Ids found;
+    forEachReachable(store, std::move(level), kind, stepFrom, [&found](std::int32_t id) { found.push_back(id); });
     sortAndDropRepeats(found);
     return toSequence(found);
+}
+
+std::span<const std::int32_t> parentsOf(const GeometryEntity& entity) {
+    return entity.parents;
 }
 
 void unlist(absl::InlinedVector<std::int32_t, 4>& ids, std::int32_t id) {
@@ -196,13 +210,6 @@ void GeometryStore::removeUnlinked(std::int32_t id) {
     }
 }
 
-const GeometryEntity* GeometryStore::find(std::int32_t id) const {
-    if (id < 1 || id > lastId())
-        return nullptr;
-    const GeometryEntity& entity = m_entities[static_cast<std::size_t>(id) - 1];
-    return entity.id == id ? &entity : nullptr;
-}
-
 const GeometryEntity& GeometryStore::at(std::int32_t id) const {
     const GeometryEntity* entity = find(id);
     if (!entity)
@@ -249,15 +256,20 @@ hrl::HRLLongList GeometryStore::above(std::int32_t id, Type type) const {
     const GeometryEntity* start = find(id);
     if (!start)
         return {};
-    return reachable(*this, Ids(start->parents.begin(), start->parents.end()), type,
-                     [](const GeometryEntity& entity) { return std::span(entity.parents); });
+    return reachable(*this, Level(start->parents.begin(), start->parents.end()), type, parentsOf);
 }
 
 std::int32_t GeometryStore::ownerOf(std::int32_t id, Type type) const {
-    if (find(id) && isOfKind(typeOf(id), type))
+    const GeometryEntity* start = find(id);
+    if (start && isOfKind(start->type, type))
         return id;
-    const hrl::HRLLongList owners = above(id, type);
-    return owners.empty() ? 0 : owners.front();
+    if (!start)
+        return 0;
+    // The least of those that `above` lists, without listing them: this is asked for every face of a mesh.
+    std::int32_t least = 0;
+    forEachReachable(*this, Level(start->parents.begin(), start->parents.end()), type, parentsOf,
+                     [&least](std::int32_t owner) { least = least == 0 ? owner : std::min(least, owner); });
+    return least;
 }
 
 void GeometryStore::beginOperation() {

@@ -85,8 +85,13 @@ public:
 
     // Reading them.
 
-    /// Null for an id that is unknown or was removed.
-    const GeometryEntity* find(std::int32_t id) const;
+    /// Null for an id that is unknown or was removed. Here, as it is asked for each link of every entity.
+    const GeometryEntity* find(std::int32_t id) const {
+        if (id < 1 || id > lastId())
+            return nullptr;
+        const GeometryEntity& entity = m_entities[static_cast<std::size_t>(id) - 1];
+        return entity.id == id ? &entity : nullptr;
+    }
 
     /// Throws for such an id.
     const GeometryEntity& at(std::int32_t id) const;
@@ -127,7 +132,7 @@ public:
     void setActivePart(std::int32_t part) { m_activePart = part; }
 
 private:
-    GeometryEntity& writable(std::int32_t id) { return m_entities[static_cast<std::size_t>(at(id).id) - 1]; }
+    GeometryEntity& writable(std::int32_t id) { return const_cast<GeometryEntity&>(at(id)); }
     void removeUnlinked(std::int32_t id);
 
     std::deque<GeometryEntity> m_entities;

@@ -32,11 +32,14 @@ NVKResult_24_8 refusal(std::int32_t code, const std::string& reason, Id id) {
     return refusal(code, reason + ": " + std::to_string(id));
 }
 
-/// Two corners of a facet, the smaller first.
-using Side = std::pair<u64, u64>;
+/// Two corners of a facet by their positions among the nodes, the smaller first in the upper half: one number
+/// sorts faster than a pair of ids, and the faces of a mesh may have very many sides.
+using Side = u64;
 
-Side sideOf(u64 a, u64 b) {
-    return std::minmax(a, b);
+Side sideOf(IdIndex::Position a, IdIndex::Position b) {
+    constexpr int halfBits = 32;
+    const auto [low, high] = std::minmax(a, b);
+    return u64{low} << halfBits | high;
 }
 
 class RecordCheck {
@@ -117,6 +120,8 @@ private:
         return success();
     }
 
+    /// Also notes the links both ways, which the next check compares: both read the lists of every record, which are
+    /// then at hand.
     NVKResult_24_8 checkChildKinds() {
         std::optional<std::int32_t> badChild;
         const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
@@ -124,37 +129,35 @@ private:
                 if (!is(kind, child) && !is(otherKind, child))
                     badChild = child;
         };
+        const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
+            for (const std::int32_t child : children)
+                m_downward.push_back(linkOf(id, child));
+            for (const std::int32_t parent : parents)
+                m_upward.push_back(linkOf(parent, id));
+        };
         for (const HRLFacetRegion& region : m_topology.regions)
             expect(region.childFaces, Kind::Face, Kind::Face);
-        for (const HRLFacetFace& face : m_topology.faces)
+        for (const HRLFacetFace& face : m_topology.faces) {
             expect(face.childLoops, Kind::Loop, Kind::Loop);
-        for (const HRLFacetLoop& loop : m_topology.loops)
+            note(face.id, face.childLoops, {});
+        }
+        for (const HRLFacetLoop& loop : m_topology.loops) {
             expect(loop.members, Kind::Edge, Kind::Vertex);
-        for (const HRLFacetEdge& edge : m_topology.edges)
+            note(loop.id, loop.members, loop.parentFaces);
+        }
+        for (const HRLFacetEdge& edge : m_topology.edges) {
             expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
+            note(edge.id, edge.childVertexes, edge.parentLoops);
+        }
+        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+            note(vertex.id, {}, vertex.parents);
         return badChild ? refusal(FacetError::invalidTopology, "A child is missing, or of the wrong kind", *badChild)
                         : success();
     }
 
     NVKResult_24_8 checkLinksAreMutual() {
-        NVKSequence<u64> downward;
-        NVKSequence<u64> upward;
-        const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
-            for (const std::int32_t child : children)
-                downward.push_back(linkOf(id, child));
-            for (const std::int32_t parent : parents)
-                upward.push_back(linkOf(parent, id));
-        };
-        for (const HRLFacetFace& face : m_topology.faces)
-            note(face.id, face.childLoops, {});
-        for (const HRLFacetLoop& loop : m_topology.loops)
-            note(loop.id, loop.members, loop.parentFaces);
-        for (const HRLFacetEdge& edge : m_topology.edges)
-            note(edge.id, edge.childVertexes, edge.parentLoops);
-        for (const HRLFacetVertex& vertex : m_topology.vertexes)
-            note(vertex.id, {}, vertex.parents);
-        downward = sortedUnique(std::move(downward));
-        upward = sortedUnique(std::move(upward));
+        const NVKSequence<u64> downward = sortedUnique(std::exchange(m_downward, {}));
+        const NVKSequence<u64> upward = sortedUnique(std::exchange(m_upward, {}));
 
         const auto [down, up] = std::ranges::mismatch(downward, upward);
         if (down == downward.end() && up == upward.end())
@@ -244,7 +247,10 @@ private:
         return {&m_topology.vertexes[indexOf(member)].nodeId, 1};
     }
 
+    /// Also finds the first face whose border leaves its loops, which is told in its turn, after the checks between:
+    /// both look at the nodes of the same elements and edges, which are then at hand.
     NVKResult_24_8 checkLoopsLieOnFaces() {
+        markMidNodes();
         std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
         for (const HRLFacetFace& face : m_topology.faces) {
             for (const u64 element : face.elementIds)
@@ -255,6 +261,8 @@ private:
                 for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
                     if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
+            if (!m_faceLeavingItsLoops && !loopsHoldTheBorder(face))
+                m_faceLeavingItsLoops = face.id;
         }
         return success();
     }
@@ -273,50 +281,58 @@ private:
         return success();
     }
 
-    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
-    /// nodes of a quadratic mesh.
     NVKResult_24_8 checkLoopsHoldTheBorders() {
-        std::vector<bool> isMidNode(m_facets.nodes().size());
+        return m_faceLeavingItsLoops ? refusal(FacetError::invalidTopology, "The border of a face leaves its loops",
+                                               *m_faceLeavingItsLoops)
+                                     : success();
+    }
+
+    void markMidNodes() {
+        m_isMidNode.assign(m_facets.nodes().size(), false);
         for (const u64 element : m_facets.elements().ids())
             for (const u64 node : m_facets.midNodesOf(element))
-                isMidNode[m_facets.nodes().find(node)] = true;
+                m_isMidNode[m_facets.nodes().find(node)] = true;
+    }
+
+    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
+    /// nodes of a quadratic mesh.
+    bool loopsHoldTheBorder(const HRLFacetFace& face) {
         // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
-        std::vector<Side> facetSides;
-        std::vector<Side> loopSides;
-        for (const HRLFacetFace& face : m_topology.faces) {
-            facetSides.clear();
-            for (const u64 element : face.elementIds) {
-                const std::span corners = m_facets.cornersOf(element);
-                for (std::size_t corner = 0; corner < corners.size(); ++corner)
-                    if (const Side side = sideOf(corners[corner], corners[(corner + 1) % corners.size()]);
-                        side.first != side.second)
-                        facetSides.push_back(side);
-            }
-            loopSides.clear();
-            for (const std::int32_t loop : face.childLoops) {
-                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
-                    if (!is(Kind::Edge, member))
+        std::vector<Side>& facetSides = m_facetSides;
+        std::vector<Side>& loopSides = m_loopSides;
+        facetSides.clear();
+        const IdIndex& nodes = m_facets.nodes();
+        for (const u64 element : face.elementIds) {
+            const std::span corners = m_facets.cornersOf(element);
+            for (std::size_t corner = 0; corner < corners.size(); ++corner)
+                if (const u64 next = corners[(corner + 1) % corners.size()]; corners[corner] != next)
+                    facetSides.push_back(sideOf(nodes.find(corners[corner]), nodes.find(next)));
+        }
+        loopSides.clear();
+        for (const std::int32_t loop : face.childLoops) {
+            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
+                if (!is(Kind::Edge, member))
+                    continue;
+                std::optional<IdIndex::Position> previous;
+                for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
+                    const IdIndex::Position position = nodes.find(node);
+                    if (m_isMidNode[position])
                         continue;
-                    std::optional<u64> previous;
-                    for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
-                        if (isMidNode[m_facets.nodes().find(node)])
-                            continue;
-                        if (previous)
-                            loopSides.push_back(sideOf(*previous, node));
-                        previous = node;
-                    }
+                    if (previous)
+                        loopSides.push_back(sideOf(*previous, position));
+                    previous = position;
                 }
             }
-            std::ranges::sort(facetSides);
-            std::ranges::sort(loopSides);
-            for (auto run = facetSides.begin(); run != facetSides.end();) {
-                const auto next = std::find_if(run, facetSides.end(), [&](const Side& side) { return side != *run; });
-                if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
-                    return refusal(FacetError::invalidTopology, "The border of a face leaves its loops", face.id);
-                run = next;
-            }
         }
-        return success();
+        std::ranges::sort(facetSides);
+        std::ranges::sort(loopSides);
+        for (auto run = facetSides.begin(); run != facetSides.end();) {
+            const auto next = std::find_if(run, facetSides.end(), [&](Side side) { return side != *run; });
+            if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
+                return false;
+            run = next;
+        }
+        return true;
     }
 
     /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
@@ -356,6 +372,13 @@ private:
     const HRLIFacetMeshTopology& m_topology;
     IdIndex m_ids;
     std::array<std::uint32_t, kindCount + 1> m_firstOfKind{};
+    /// The links from parents to children, and those that children name, as `linkOf` packs them.
+    NVKSequence<u64> m_downward;
+    NVKSequence<u64> m_upward;
+    std::vector<bool> m_isMidNode;
+    std::vector<Side> m_facetSides;
+    std::vector<Side> m_loopSides;
+    std::optional<std::int32_t> m_faceLeavingItsLoops;
 };
 
 } // namespace

@@ -93,9 +93,16 @@ public:
 private:
     void writeWhole(const MeshRegion& given) {
         MeshRegion region{.elementIds = given.elementIds};
-        if (m_option.keepGivenBoundaries)
-            for (const NodeChain& chain : given.boundaries)
-                region.boundaries.append(cutAt(chain, cornersOf(chain, m_points, m_vertexLimit)));
+        if (m_option.keepGivenBoundaries) {
+            // Most chains have no corner and stay whole, so they are shared instead of cut.
+            region.boundaries.reserve(given.boundaries.size());
+            for (const NodeChain& chain : given.boundaries) {
+                if (const std::vector<std::size_t> corners = cornersOf(chain, m_points, m_vertexLimit); corners.empty())
+                    region.boundaries.push_back(chain);
+                else
+                    region.boundaries.append(cutAt(chain, corners));
+            }
+        }
         m_regions.push_back(std::move(region));
     }
 

@@ -41,18 +41,31 @@ Model::~Model() = default;
 void Model::enrol(Object& object, Object* owner) {
     object.m_model = this;
     if (object.m_typeId == 0)
-        object.m_typeId = m_entities->typeIdOf(object.getTypeName());
+        object.m_typeId = typeIdOf(object.getTypeName());
 
-    // The entity framework drops this hold on the model as the host ends.
-    m_entities->manage(object.m_typeId,
-                       [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
-                           return model->findByReference(reference);
-                       });
+    // The entity framework drops this hold on the model as the host ends. Most objects are of a type that it
+    // manages already, and the finder, which holds the model, would be made for nothing.
+    if (!m_entities->manages(object.m_typeId))
+        m_entities->manage(
+            object.m_typeId,
+            [model = NVKSmartPointer<Model>(this)](const CAEData::EntityReference& reference) -> IEntity {
+                return model->findByReference(reference);
+            });
     if (owner) {
         m_objects.emplace_back(&object);
         object.moveTo(*owner);
     }
     object.m_id = modelId + static_cast<std::uint32_t>(m_objects.size());
+}
+
+std::uint32_t Model::typeIdOf(const UnicodeString& typeName) {
+    // The registry keeps the id of a name for good, so it may be kept here too.
+    for (const auto& [name, typeId] : m_typeIds)
+        if (name == typeName)
+            return typeId;
+    const std::uint32_t typeId = m_entities->typeIdOf(typeName);
+    m_typeIds.emplace_back(typeName, typeId);
+    return typeId;
 }
 
 void Model::reindex(GeomProxy& proxy, const CAEData::GeomEntityInfo& former) {

@@ -100,6 +100,7 @@ private:
     ~Model() override;
 
     void enrol(Object& object, Object* owner);
+    std::uint32_t typeIdOf(const UnicodeString& typeName);
     void reindex(GeomProxy& proxy, const CAEData::GeomEntityInfo& former);
     void deleteTracked(std::vector<NVKSmartPointer<Object>> objects);
 
@@ -114,6 +115,9 @@ private:
 
     NVKSmartPointer<EntityFramework> m_entities;
     std::vector<NVKSmartPointer<Object>> m_objects;
+    /// As the entity framework gave them. Objects of a few types are made by the thousand, and the framework would
+    /// convert the name of each.
+    std::vector<std::pair<UnicodeString, std::uint32_t>> m_typeIds;
     NVKSmartPointer<Assembly> m_root;
     std::map<UnicodeString, Maker> m_makers;
     ProxyIndex<std::int32_t> m_byEntityId;

@@ -26,7 +26,8 @@ Object::Object(UnicodeString typeName, UnicodeString name, std::uint32_t typeId)
     : NVKExtends(std::move(typeName), std::move(name)), m_typeId(typeId) {}
 
 void Object::moveTo(Object& newOwner) {
-    if (!newOwner.adopt(IEntity(this))) {
+    // An object is an entity of this host, which the general way would have to find out at some cost.
+    if (!newOwner.adopt(static_cast<Entity&>(*this))) {
         TAV::TAVException refusal;
         refusal.payload = NVKResult_24_8::genericFailureCode;
         throw refusal;

@@ -28,62 +28,135 @@ void FaceLoops::add(const NVKIGeometryMeshTopos& members) {
 
 void FaceLoops::append(const NVKIGeometryMeshTopos& members) {
     ++m_lastLoop;
+    makeRoom(members.size());
     for (const MeshTopo& member : members)
         if (member)
-            insert(m_places.end(), member, m_lastLoop);
-    m_views = {};
+            insert(none, member, m_lastLoop);
+    dropViews();
 }
 
 void FaceLoops::replace(const MeshTopo& member, const NVKIGeometryMeshTopos& replacements) {
     const PlacesOfMember places = placesOf(member.instanceId());
     if (places.empty())
         return;
-    const std::uint32_t loop = places.front()->loop;
-    auto next = m_places.cend();
+    const std::uint32_t loop = m_places[places.front()].loop;
+    Position next = none;
     m_placesOf.erase(member.instanceId());
-    for (const Places::const_iterator place : places | std::views::reverse)
-        next = m_places.erase(place);
+    for (const Position place : places | std::views::reverse)
+        next = erase(place);
+    makeRoom(replacements.size());
     for (const MeshTopo& replacement : replacements)
         if (replacement && !contains(replacement))
             insert(next, replacement, loop);
-    m_views = {};
+    dropViews();
 }
 
 void FaceLoops::clear() {
+    // The array keeps its room: a face that is cleared gets its loops again soon after.
     m_places.clear();
+    m_first = m_last = m_free = none;
+    m_size = 0;
     m_placesOf.clear();
-    m_views = {};
+    dropViews();
 }
 
 FaceLoops::PlacesOfMember FaceLoops::placesOf(std::int64_t instanceId) const {
     PlacesOfMember places;
     if (m_placesOf.empty()) {
-        for (auto place = m_places.begin(); place != m_places.end(); ++place)
-            if (place->instanceId == instanceId)
-                places.push_back(place);
+        forEachPlace([&](Position position, const Place& place) {
+            if (place.instanceId == instanceId)
+                places.push_back(position);
+        });
     } else if (const auto entry = m_placesOf.find(instanceId); entry != m_placesOf.end()) {
         places = entry->second;
     }
     return places;
 }
 
-void FaceLoops::insert(Places::const_iterator before, const MeshTopo& member, std::uint32_t loop) {
-    const std::int64_t instanceId = member.instanceId();
-    const auto added = m_places.insert(before, {member, instanceId, loop, !placesOf(instanceId).empty()});
+bool FaceLoops::has(std::int64_t instanceId) const {
     if (!m_placesOf.empty())
-        m_placesOf[instanceId].push_back(added);
-    else if (m_places.size() > longestScan)
-        for (auto place = m_places.begin(); place != m_places.end(); ++place)
-            m_placesOf[place->instanceId].push_back(place);
+        return m_placesOf.contains(instanceId);
+    for (Position place = m_first; place != none; place = m_places[place].next)
+        if (m_places[place].instanceId == instanceId)
+            return true;
+    return false;
+}
+
+void FaceLoops::insert(Position before, const MeshTopo& member, std::uint32_t loop) {
+    const std::int64_t instanceId = member.instanceId();
+    // With the index, the entry of the member is looked up once, both to tell a repeat and to note the place.
+    PlacesOfMember* const placesOfMember = m_placesOf.empty() ? nullptr : &m_placesOf[instanceId];
+    const bool isRepeat = placesOfMember ? !placesOfMember->empty() : has(instanceId);
+    const Position previous = before == none ? m_last : m_places[before].previous;
+    Place added{member, instanceId, loop, isRepeat, previous, before};
+    Position position = m_free;
+    if (position == none) {
+        position = static_cast<Position>(m_places.size());
+        m_places.push_back(std::move(added));
+    } else {
+        m_free = m_places[position].next;
+        m_places[position] = std::move(added);
+    }
+    (previous == none ? m_first : m_places[previous].next) = position;
+    (before == none ? m_last : m_places[before].previous) = position;
+    ++m_size;
+
+    if (placesOfMember)
+        placesOfMember->push_back(position);
+    else if (m_size > longestScan)
+        forEachPlace([this](Position at, const Place& place) { m_placesOf[place.instanceId].push_back(at); });
+}
+
+FaceLoops::Position FaceLoops::erase(Position position) {
+    Place& place = m_places[position];
+    (place.previous == none ? m_first : m_places[place.previous].next) = place.next;
+    (place.next == none ? m_last : m_places[place.next].previous) = place.previous;
+    const Position next = place.next;
+    place.member = {};
+    place.next = std::exchange(m_free, position);
+    --m_size;
+    return next;
+}
+
+void FaceLoops::makeRoom(std::size_t comingMembers) {
+    // All that come at once fit after one move, and doubling keeps the replacements that follow one another from
+    // moving the array each time.
+    std::size_t freePlaces = 0;
+    for (Position place = m_free; place != none && freePlaces < comingMembers; place = m_places[place].next)
+        ++freePlaces;
+    const std::size_t needed = m_places.size() + comingMembers - freePlaces;
+    if (needed > m_places.capacity())
+        m_places.reserve(std::max(needed, 2 * m_places.capacity()));
+}
+
+void FaceLoops::dropViews() {
+    m_views.loops.reset();
+    m_views.members.reset();
+    m_views.edges.reset();
+    m_views.vertexes.reset();
 }
 
 const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
     if (!m_views.loops) {
+        // Each loop is a run of places, counted first so that every sequence is allocated once.
+        std::size_t loopCount = 0;
+        forEachPlace([&](Position, const Place& place) {
+            if (place.previous == none || m_places[place.previous].loop != place.loop)
+                ++loopCount;
+        });
         NVKSequence<NVKIGeometryMeshTopos> loops;
-        for (auto place = m_places.begin(); place != m_places.end();) {
-            const auto end = std::find_if(place, m_places.end(), [&](const Place& p) { return p.loop != place->loop; });
-            loops.push_back(toSequence(std::ranges::subrange(place, end) | std::views::transform(&Place::member)));
-            place = end;
+        loops.reserve(loopCount);
+        for (Position start = m_first; start != none;) {
+            std::size_t length = 0;
+            Position end = start;
+            for (; end != none && m_places[end].loop == m_places[start].loop; end = m_places[end].next)
+                ++length;
+            NVKIGeometryMeshTopos loop;
+            loop.reserve(length);
+            for (Position place = start; place != end; place = m_places[place].next)
+                loop.push_back(m_places[place].member);
+            loops.push_back(std::move(loop));
+            start = end;
         }
         m_views.loops = std::move(loops);
     }
@@ -93,10 +166,11 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
 const NVKIGeometryMeshTopos& FaceLoops::members() const {
     if (!m_views.members) {
         NVKIGeometryMeshTopos members;
-        members.reserve(m_places.size());
-        for (const Place& place : m_places)
+        members.reserve(m_size);
+        forEachPlace([&](Position, const Place& place) {
             if (!place.isRepeat)
                 members.push_back(place.member);
+        });
         m_views.members = std::move(members);
     }
     return *m_views.members;

@@ -5,8 +5,9 @@
 
 #include <absl/container/inlined_vector.h>
 
-#include <list>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace kyt::host {
 
@@ -21,22 +22,27 @@ public:
     void replace(const geometry::MeshTopo& member, const geometry::NVKIGeometryMeshTopos& replacements);
     void clear();
 
-    bool contains(const geometry::MeshTopo& member) const { return !placesOf(member.instanceId()).empty(); }
+    bool contains(const geometry::MeshTopo& member) const { return has(member.instanceId()); }
     const NVKSequence<geometry::NVKIGeometryMeshTopos>& loops() const;
     const geometry::NVKIGeometryMeshTopos& members() const;
     const geometry::NVKIGeometryMeshEdges& edges() const;
     const geometry::NVKIGeometryMeshVertexes& vertexes() const;
 
 private:
-    /// The loops follow each other in one list, so a loop ends with its last member.
+    /// The loops follow each other in one list, so a loop ends with its last member. The list is linked by position
+    /// in one array, which reuses the places that went, so a face allocates a few times however often it changes.
+    using Position = std::uint32_t;
+    static constexpr Position none = std::numeric_limits<Position>::max();
+
     struct Place {
         geometry::MeshTopo member;
         std::int64_t instanceId = 0;
         std::uint32_t loop = 0;
         bool isRepeat = false;
+        Position previous = none;
+        Position next = none;
     };
-    using Places = std::list<Place>;
-    using PlacesOfMember = absl::InlinedVector<Places::const_iterator, 2>;
+    using PlacesOfMember = absl::InlinedVector<Position, 2>;
 
     /// Most faces have no more members than this, and do without the index.
     static constexpr std::size_t longestScan = 16;
@@ -50,9 +56,26 @@ private:
 
     /// In the order of the list.
     PlacesOfMember placesOf(std::int64_t instanceId) const;
-    void insert(Places::const_iterator before, const geometry::MeshTopo& member, std::uint32_t loop);
+    bool has(std::int64_t instanceId) const;
+    void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
+    /// Answers the place that followed.
+    Position erase(Position place);
+    /// Makes room for that many more members at once.
+    void makeRoom(std::size_t comingMembers);
+    void dropViews();
 
-    Places m_places;
+    template <class Visit>
+    void forEachPlace(Visit visit) const {
+        for (Position place = m_first; place != none; place = m_places[place].next)
+            visit(place, m_places[place]);
+    }
+
+    /// Those in use and those that went, which `m_free` chains through `next`.
+    std::vector<Place> m_places;
+    Position m_first = none;
+    Position m_last = none;
+    Position m_free = none;
+    std::size_t m_size = 0;
     /// By instance id. It is either empty or complete.
     IdMap<std::int64_t, PlacesOfMember> m_placesOf;
     std::uint32_t m_lastLoop = 0;

@@ -10,8 +10,9 @@
 namespace kyt::host {
 
 /// Values by instance id, in the order of adding. Adding and removing take constant time: a short list is scanned,
-/// a long one gets an index, and removed entries stay as gaps until they are the greater part.
-template <class Value>
+/// a long one gets an index, and removed entries stay as gaps until they are the greater part. The first
+/// `inlineCount` entries need no allocation.
+template <class Value, std::size_t inlineCount = 2>
 class LinkList {
 public:
     bool add(std::int64_t key, Value value) {
@@ -91,7 +92,7 @@ private:
                 m_positions->emplace(m_entries[position].key, position);
     }
 
-    absl::InlinedVector<Entry, 2> m_entries;
+    absl::InlinedVector<Entry, inlineCount> m_entries;
     std::unique_ptr<Positions> m_positions;
     std::size_t m_gapCount = 0;
 };
@@ -136,7 +137,7 @@ private:
 
 /// Objects that an object knows without holding them. Only children are held, so there is no cycle of references,
 /// and releasing an object goes at most four levels deep.
-template <class Handle>
+template <class Handle, std::size_t inlineCount = 2>
 class WeakLinks {
 public:
     void add(const Handle& other) { m_links.add(other.instanceId(), other.get()); }
@@ -147,6 +148,14 @@ public:
         clear();
         for (const Handle& other : others)
             add(other);
+    }
+
+    std::size_t countLiving(const TopoContext& context) const {
+        std::size_t count = 0;
+        m_links.forEach([&](std::int64_t instanceId, typename Handle::Interface*) {
+            count += context.living.contains(instanceId) ? 1 : 0;
+        });
+        return count;
     }
 
     NVKSequence<Handle> living(const TopoContext& context) const {
@@ -160,7 +169,7 @@ public:
     }
 
 private:
-    LinkList<typename Handle::Interface*> m_links;
+    LinkList<typename Handle::Interface*, inlineCount> m_links;
 };
 
 } // namespace kyt::host

@@ -59,7 +59,8 @@ public:
     bool isAppendOnMerge() const override { return m_alongBeams; }
 
     MeshEdgeType getEdgeType() const override {
-        const std::size_t faceCount = getParents().size();
+        // Counted without holding the faces, which would touch each of them.
+        const std::size_t faceCount = m_faces.countLiving(context());
         return faceCount > 1 || (faceCount == 1 && m_internal) ? MeshEdgeType::Inner : MeshEdgeType::Free;
     }
 

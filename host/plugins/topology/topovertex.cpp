@@ -11,12 +11,22 @@ class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInt
 public:
     using NVKExtends::NVKExtends;
 
-    NVKSequence<u64> getNodeIds() const override { return m_nodeIds; }
-    NVKSequence<u64> getAssociatedNodeIds() const override { return m_nodeIds; }
+    NVKSequence<u64> getNodeIds() const override {
+        if (m_hasNode && m_nodeIds.empty())
+            m_nodeIds = {m_nodeId};
+        return m_nodeIds;
+    }
+
+    NVKSequence<u64> getAssociatedNodeIds() const override { return getNodeIds(); }
     NVKSequence<u64> getAssociatedElementIds() const override { return {}; }
 
-    u64 getNodeId() const override { return m_nodeIds.empty() ? 0 : m_nodeIds.front(); }
-    void setNodeId(u64 nodeId) override { m_nodeIds = {nodeId}; }
+    u64 getNodeId() const override { return m_nodeId; }
+
+    void setNodeId(u64 nodeId) override {
+        m_nodeId = nodeId;
+        m_hasNode = true;
+        m_nodeIds.clear();
+    }
 
     NVKIGeometryMeshTopos getParents() const override { return m_parents.living(context()); }
     void setParents(const NVKIGeometryMeshTopos& parents) override { m_parents.assign(parents); }
@@ -36,13 +46,19 @@ public:
 
 private:
     void dropContents() override {
+        m_nodeId = 0;
+        m_hasNode = false;
         m_nodeIds.clear();
         m_parents.clear();
     }
 
-    /// The one node, once it is set.
-    NVKSequence<u64> m_nodeIds;
-    WeakLinks<MeshTopo> m_parents;
+    /// The one node, once it is set. It is kept in the object, as it is asked for far more often than the sequence,
+    /// which is made on the first reading.
+    u64 m_nodeId = 0;
+    bool m_hasNode = false;
+    mutable NVKSequence<u64> m_nodeIds;
+    /// Most vertexes are corners where three edges meet, or four.
+    WeakLinks<MeshTopo, 4> m_parents;
 };
 
 } // namespace

@@ -25,6 +25,30 @@ TEST_F(TopoObjects, LoopsKeepTheirOrderAndGiveEachChildOnce) {
     EXPECT_THAT(before, SizeIs(2));
 }
 
+TEST_F(TopoObjects, LongLoopsKeepTheirOrderThroughReplacements) {
+    const MeshFace face = display().createMeshFace();
+    NVKIGeometryMeshTopos ring;
+    for (int count = 0; count < 20; ++count)
+        ring.push_back(display().createMeshEdge());
+    const MeshEdge x = display().createMeshEdge(), y = display().createMeshEdge(), z = display().createMeshEdge();
+    face->addLoop(ring);
+
+    face->replaceChild(ring[3], {x, y});
+    face->removeChildren({ring[10], ring[11]});
+    face->replaceChild(ring[5], {z, ring[0]});
+    face->replaceChild(x, {ring[11]});
+    face->addLoop({ring[7], ring[3]});
+
+    NVKIGeometryMeshTopos expected;
+    for (int position = 0; position < 20; ++position)
+        if (position != 10 && position != 11)
+            expected.push_back(position == 3 ? MeshTopo(ring[11]) : position == 5 ? MeshTopo(z) : ring[position]);
+    expected.insert(expected.begin() + 4, y);
+    EXPECT_THAT(face->getLoops(), ElementsAre(expected, ElementsAre(ring[7], ring[3])));
+    expected.push_back(ring[3]);
+    EXPECT_EQ(face->getChildren(), expected);
+}
+
 TEST_F(TopoObjects, LongListsKeepTheirOrderThroughRemovalsAndIgnoreRepeats) {
     const MeshRegion region = display().createMeshRegion();
     NVKIGeometryMeshFaces faces;
