@@ -73,9 +73,9 @@ elseif(CASE STREQUAL "badinput")
     endif()
 
 elseif(CASE STREQUAL "endless")
-    # Neither is a mesh, and neither ends.
+    # Neither is a mesh, and neither ends. Random bytes may begin with blank lines, which a reader passes over.
     expect(2 "/dev/zero:1: the line is longer than 1048576 characters" /dev/zero)
-    expect(2 "/dev/urandom:1: expected \\$MeshFormat" /dev/urandom)
+    expect(2 "/dev/urandom:[0-9]+: expected \\$MeshFormat" /dev/urandom)
 
 elseif(CASE STREQUAL "outfile")
     file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/house.msh ${FOLDER}/house.msh)
