@@ -11,21 +11,15 @@ class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInt
 public:
     using NVKExtends::NVKExtends;
 
-    NVKSequence<u64> getNodeIds() const override {
-        if (m_hasNode && m_nodeIds.empty())
-            m_nodeIds = {m_nodeId};
-        return m_nodeIds;
-    }
-
-    NVKSequence<u64> getAssociatedNodeIds() const override { return getNodeIds(); }
+    NVKSequence<u64> getNodeIds() const override { return m_nodeIds; }
+    NVKSequence<u64> getAssociatedNodeIds() const override { return m_nodeIds; }
     NVKSequence<u64> getAssociatedElementIds() const override { return {}; }
 
     u64 getNodeId() const override { return m_nodeId; }
 
     void setNodeId(u64 nodeId) override {
         m_nodeId = nodeId;
-        m_hasNode = true;
-        m_nodeIds.clear();
+        m_nodeIds = {nodeId};
     }
 
     NVKIGeometryMeshTopos getParents() const override { return m_parents.living(context()); }
@@ -47,16 +41,14 @@ public:
 private:
     void dropContents() override {
         m_nodeId = 0;
-        m_hasNode = false;
         m_nodeIds.clear();
         m_parents.clear();
     }
 
-    /// The one node, once it is set. It is kept in the object, as it is asked for far more often than the sequence,
-    /// which is made on the first reading.
+    /// The one node, once it is set, also by itself: it is asked for far more often than the sequence, and so it is
+    /// read without touching the sequence's block.
     u64 m_nodeId = 0;
-    bool m_hasNode = false;
-    mutable NVKSequence<u64> m_nodeIds;
+    NVKSequence<u64> m_nodeIds;
     /// Most vertexes are corners where three edges meet, or four.
     WeakLinks<MeshTopo, 4> m_parents;
 };
