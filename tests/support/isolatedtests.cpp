@@ -18,6 +18,8 @@ namespace {
 
 /// Set in the environment of a process that runs one test for a parent.
 constexpr char oneTestMarker[] = "KYT_ONE_TEST_ALONE";
+/// Set in the environment of a process that tells a parent which tests its command line selects.
+constexpr char listingMarker[] = "KYT_LIST_SELECTED_TESTS";
 /// The program itself, whatever name it was started by.
 constexpr char thisProgram[] = "/proc/self/exe";
 
@@ -35,6 +37,22 @@ public:
             std::printf("%s:%d: ", part.file_name(), part.line_number());
         std::printf("%s\n%s\n", part.skipped() ? "Skipped" : "Failure", part.message());
         std::fflush(stdout);
+    }
+};
+
+/// Prints the full name of each test that the framework is about to run, in its order, and ends the process before
+/// any test runs. By then the framework has applied its filter and its own rule for the tests that are set aside.
+class SelectedTestsPrinter final : public testing::EmptyTestEventListener {
+public:
+    void OnTestProgramStart(const testing::UnitTest& unitTest) override {
+        for (int suite = 0; suite < unitTest.total_test_suite_count(); ++suite) {
+            const testing::TestSuite& tests = *unitTest.GetTestSuite(suite);
+            for (int test = 0; test < tests.total_test_count(); ++test)
+                if (const testing::TestInfo& info = *tests.GetTestInfo(test); info.should_run())
+                    std::printf("%s.%s\n", info.test_suite_name(), info.name());
+        }
+        std::fflush(stdout);
+        std::_Exit(std::ferror(stdout) ? 1 : 0);
     }
 };
 
@@ -58,50 +76,31 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-/// The framework's own rule: a suite or a test whose name, or whose last part after a '/', begins with DISABLED_.
-bool isDisabled(std::string_view suite, std::string_view test) {
-    const auto disabled = [](std::string_view name) {
-        return startsWith(name, "DISABLED_") || name.find("/DISABLED_") != std::string_view::npos;
-    };
-    return disabled(suite) || disabled(test);
-}
-
 /// This process's environment for a child, without what would make the child skip its test as being in another
 /// shard: the parent already picked the tests of its shard.
-std::vector<std::string> childEnvironment(bool runsOneTest) {
+std::vector<std::string> childEnvironment(const char* role) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable = *entry;
         if (!startsWith(variable, "GTEST_TOTAL_SHARDS=") && !startsWith(variable, "GTEST_SHARD_INDEX=") &&
-            !startsWith(variable, "GTEST_SHARD_STATUS_FILE=") && !startsWith(variable, oneTestMarker))
+            !startsWith(variable, "GTEST_SHARD_STATUS_FILE=") && !startsWith(variable, oneTestMarker) &&
+            !startsWith(variable, listingMarker))
             environment.emplace_back(variable);
     }
-    if (runsOneTest)
-        environment.push_back(std::string(oneTestMarker) + "=1");
+    environment.push_back(std::string(role) + "=1");
     return environment;
 }
 
-/// The full names of the tests in the framework's list, as `--gtest_list_tests` prints it: a suite at the start of a
-/// line, ending in '.', its tests indented below it, each perhaps followed by a comment on its parameter.
-std::vector<std::string> namesInList(const std::string& list) {
-    std::vector<std::string> names;
-    std::string suite;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        std::size_t end = list.find('\n', start);
-        end = end == std::string::npos ? list.size() : end;
-        const std::string_view line = std::string_view(list).substr(start, end - start);
+/// The lines of `text`, but for empty ones.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
         start = end + 1;
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string_view::npos)
-            continue;
-        const std::string_view word = line.substr(first, line.find(' ', first) - first);
-        if (first == 0)
-            suite = word;
-        else if (GTEST_FLAG_GET(also_run_disabled_tests) || !isDisabled(suite, word))
-            names.push_back(suite + std::string(word));
     }
-    return names;
+    return lines;
 }
 
 int environmentNumber(const char* name, int fallback) {
@@ -113,11 +112,11 @@ int environmentNumber(const char* name, int fallback) {
 /// environment divides the tests into shards.
 std::vector<std::string> selectedTests(const std::vector<std::string>& arguments) {
     std::vector<std::string> listing = arguments;
-    listing.insert(listing.end(), {"--gtest_list_tests", "--gtest_output="});
-    const ChildOutcome listed = runChild(thisProgram, listing, childEnvironment(false));
+    listing.emplace_back("--gtest_output=");
+    const ChildOutcome listed = runChild(thisProgram, listing, childEnvironment(listingMarker));
     if (!listed.exitedWith(0))
         throw std::runtime_error("The tests could not be listed: " + howItEnded(listed) + "\n" + listed.output);
-    std::vector<std::string> tests = namesInList(listed.output);
+    std::vector<std::string> tests = linesOf(listed.output);
 
     const int shards = environmentNumber("GTEST_TOTAL_SHARDS", 1);
     const int shard = environmentNumber("GTEST_SHARD_INDEX", 0);
@@ -135,9 +134,9 @@ std::vector<std::string> selectedTests(const std::vector<std::string>& arguments
 /// that the parent carries out itself.
 TestOutcome runAlone(const std::vector<std::string>& arguments, const std::string& test) {
     std::vector<std::string> command = arguments;
-    command.insert(command.end(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests", "--gtest_repeat=1",
-                                   "--gtest_output=", "--gtest_shuffle=0", "--gtest_fail_fast=0", "--gtest_brief=0"});
-    TestOutcome outcome{test, runChild(thisProgram, command, childEnvironment(true))};
+    command.insert(command.end(), {"--gtest_filter=" + test, "--gtest_repeat=1", "--gtest_output=", "--gtest_shuffle=0",
+                                   "--gtest_fail_fast=0", "--gtest_brief=0"});
+    TestOutcome outcome{test, runChild(thisProgram, command, childEnvironment(oneTestMarker))};
     outcome.verdict = verdictOf(outcome.child);
     return outcome;
 }
@@ -239,6 +238,16 @@ bool showsHelp(const char* argument) {
 
 bool isOneTestOfAnIsolatedRun() {
     return std::getenv(oneTestMarker) != nullptr;
+}
+
+bool listsTestsForAParent() {
+    return std::getenv(listingMarker) != nullptr;
+}
+
+void listSelectedTestsInsteadOfRunningThem() {
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new SelectedTestsPrinter);
 }
 
 void printOnlyFailures() {

@@ -13,6 +13,13 @@ namespace kyt {
 /// Whether this process is one that a test program started to run a single test of its own.
 bool isOneTestOfAnIsolatedRun();
 
+/// Whether this process is one that a test program started to learn which tests its command line selects.
+bool listsTestsForAParent();
+
+/// Makes this process, which lists tests for a parent, print the full name of each test that the framework would run,
+/// a line each, and end before the first of them runs.
+void listSelectedTestsInsteadOfRunningThem();
+
 /// Makes this process, one test of an isolated run, print only what its test printed and its failures: the parent
 /// prints the rest.
 void printOnlyFailures();

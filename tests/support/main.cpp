@@ -6,6 +6,10 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    if (kyt::listsTestsForAParent()) {
+        kyt::listSelectedTestsInsteadOfRunningThem();
+        return RUN_ALL_TESTS();
+    }
     const bool forAParent = kyt::isOneTestOfAnIsolatedRun();
     if (!forAParent && !kyt::runsInThisProcess({argv + 1, argv + argc}))
         return kyt::runEachTestInAProcessOfItsOwn(arguments);
