@@ -88,11 +88,10 @@ public:
         m_ids = std::move(ids);
     }
 
-    template <class Less>
-    void sort(Less less) {
-        NVKSequence<Topo> topos = all();
-        std::ranges::stable_sort(topos.writable(), less);
-        *this = topos;
+    /// Sorts the objects by a key that is worked out once for each. Equal keys keep their order.
+    template <class KeyOf>
+    void sortByKey(KeyOf keyOf) {
+        reorder(positionsByKey(all(), keyOf));
     }
 
     /// The object with that id, or null.

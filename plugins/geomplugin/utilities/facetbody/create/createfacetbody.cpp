@@ -45,12 +45,6 @@ struct GeomFacetBodyHelper::Creation {
 
 namespace {
 
-/// Sorts `list` by a key that is worked out once for each object. Equal keys keep their order.
-template <class Topo, class KeyOf>
-void sortByKey(TopoList<Topo>& list, KeyOf keyOf) {
-    list.reorder(positionsByKey(list.all(), keyOf));
-}
-
 /// Nothing, which sorts first, for a list that is too short.
 std::optional<u64> idAt(const NVKSequence<u64>& ids, std::size_t position) {
     return position < ids.size() ? std::optional(ids[position]) : std::nullopt;
@@ -139,13 +133,13 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
 /// The order depends on the mesh alone, not on the way in which the topology came about.
 void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
     const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
-    sortByKey(m_regions, firstElement);
-    sortByKey(m_faces, firstElement);
-    sortByKey(m_edges, [](const MeshEdge& edge) {
+    m_regions.sortByKey(firstElement);
+    m_faces.sortByKey(firstElement);
+    m_edges.sortByKey([](const MeshEdge& edge) {
         const NVKSequence<u64> nodeIds = edge->getNodeIds();
         return std::pair(idAt(nodeIds, 1), idAt(nodeIds, 0));
     });
-    sortByKey(m_vertexes, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
+    m_vertexes.sortByKey([](const MeshVertex& vertex) { return vertex->getNodeId(); });
 
     // Each object is numbered as it is listed, so that it is fetched into the cache once.
     creation.topos.clear();

@@ -24,7 +24,7 @@ public:
 
     bool contains(u64 node) const { return std::ranges::binary_search(m_ends, node, {}, &End::first); }
 
-    /// Calls `visit(node, edges)` for each node, ascending.
+    /// Calls `visit(node, edges)` for each node, ascending, until it answers false, and answers whether it never did.
     template <class Visit>
     bool forEachNode(Visit visit) const {
         NVKIGeometryMeshEdges edges;

@@ -18,9 +18,9 @@ typename Map::mapped_type valueOrDefault(const Map& map, const Key& key) {
 } // namespace
 
 NVKIGeometryMeshFaces GeomFacetBodyHelper::getFaces() {
-    const auto byId = [](const MeshFace& a, const MeshFace& b) { return a->getId() < b->getId(); };
-    if (!std::ranges::is_sorted(m_faces, byId))
-        m_faces.sort(byId);
+    const auto idOf = [](const MeshFace& face) { return face->getId(); };
+    if (!std::ranges::is_sorted(m_faces, std::less{}, idOf))
+        m_faces.sortByKey(idOf);
     return m_faces.all();
 }
 
