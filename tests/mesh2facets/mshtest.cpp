@@ -252,6 +252,7 @@ public:
         std::vector<std::string> words{program};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -363,18 +364,17 @@ TEST(Program, RefusesATargetThatCantBeWrittenBeforeItReadsTheMesh) {
     // The mesh is missing too: only a check of the target before the work names the target.
     const struct {
         std::string out;
-        std::string reason;
+        std::string message;
     } cases[] = {
-        {"missing/out.msh", "No such file or directory"},
-        {"folder", "Is a directory"},
-        {"folder/file/out.msh", "Not a directory"},
-        {"/dev/stdout >&-", "Bad file descriptor"},
+        {"missing/out.msh", "mesh2facets: missing/out.msh: can't be written: No such file or directory\n"},
+        {"folder", "mesh2facets: folder: can't be written: Is a directory\n"},
+        {"folder/file/out.msh", "mesh2facets: folder/file/out.msh: can't be written: Not a directory\n"},
+        {"/dev/stdout >&-", "mesh2facets: /dev/stdout: can't be written: Bad file descriptor\n"},
     };
-    for (const auto& [out, reason] : cases) {
+    for (const auto& [out, message] : cases) {
         const ChildOutcome outcome = runInShell(folder, "absent.msh --out " + out);
         EXPECT_TRUE(outcome.exitedWith(2)) << out;
-        const std::string named = out.substr(0, out.find(' '));
-        EXPECT_EQ(outcome.output, "mesh2facets: " + named + ": can't be written: " + reason + "\n");
+        EXPECT_EQ(outcome.output, message);
     }
     EXPECT_THAT(namesIn(folder), ElementsAre("folder"));
 }
