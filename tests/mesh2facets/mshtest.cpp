@@ -406,19 +406,32 @@ TEST(Program, LeavesNothingBehindWhenASignalComesAsItWrites) {
 
 TEST(Program, ACancelledRunNeverReportsSuccess) {
     // The signal comes as the mesh is read, as its topology is identified, or at a later step: each of them stops.
+    // The steps are found as shares of a whole run on this machine, and a signal that came too late for a busy
+    // machine's run is tried again sooner.
     const TemporaryFolder folder;
     slowMesh(folder);
-    const std::pair<int, int> signalsAndDelays[] = {{SIGINT, 0}, {SIGTERM, 300}, {SIGINT, 1000}};
-    for (const auto& [signal, milliseconds] : signalsAndDelays) {
-        RunningProgram running(folder, {"plate.msh", "--out", "out.msh"});
-        ASSERT_TRUE(running.waitUntilItCatches(signal)) << running.outcome().output;
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        ASSERT_FALSE(running.hasEnded()) << "The mesh is too small to be cancelled: " << running.outcome().output;
-        running.signal(signal);
-        const ChildOutcome outcome = running.outcome();
-        EXPECT_TRUE(outcome.exitedWith(1)) << milliseconds << ' ' << signal << ": " << outcome.signal;
-        EXPECT_EQ(outcome.output, "mesh2facets: cancelled\n") << milliseconds << ' ' << signal;
-        EXPECT_FALSE(fs::exists(folder.path() / "out.msh"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunningProgram(folder, {"plate.msh"}).outcome().exitedWith(0));
+    const auto whole = std::chrono::steady_clock::now() - start;
+    const std::pair<int, double> signalsAndShares[] = {{SIGINT, 0}, {SIGTERM, 0.3}, {SIGHUP, 0.5}, {SIGINT, 0.7}};
+    for (const auto& [signal, share] : signalsAndShares) {
+        auto delay = std::chrono::duration_cast<std::chrono::microseconds>(whole * share);
+        for (int tries = 0;; ++tries) {
+            RunningProgram running(folder, {"plate.msh", "--out", "out.msh"});
+            ASSERT_TRUE(running.waitUntilItCatches(signal)) << running.outcome().output;
+            std::this_thread::sleep_for(delay);
+            if (running.hasEnded()) {
+                ASSERT_LT(tries, 5) << "The mesh is too small to be cancelled: " << running.outcome().output;
+                delay /= 2;
+                continue;
+            }
+            running.signal(signal);
+            const ChildOutcome outcome = running.outcome();
+            EXPECT_TRUE(outcome.exitedWith(1)) << share << ' ' << signal << ": " << outcome.signal;
+            EXPECT_EQ(outcome.output, "mesh2facets: cancelled\n") << share << ' ' << signal;
+            EXPECT_FALSE(fs::exists(folder.path() / "out.msh"));
+            break;
+        }
     }
 }
 
