@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <pthread.h>
+#include <unistd.h>
 
 namespace kyt::msh {
 
@@ -14,8 +15,18 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // Signals wait only while the program holds them, so the flag alone tells otherwise.
 std::atomic<int> holds = 0;
 
+// Whether a signal ends the program at once. The handler notes the signal before it looks, and `EndedBySignals`
+// sets this before it looks for a signal, so that one of them sees the other.
+std::atomic<bool> endsAtOnce = false;
+
 void note(int /*signal*/) {
-    interrupted.store(true, std::memory_order_relaxed);
+    interrupted.store(true);
+    if (endsAtOnce.load()) {
+        constexpr char message[] = "mesh2facets: cancelled\n";
+        // Only calls that are safe in a handler.
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(1);
+    }
 }
 
 sigset_t interruptions() {
@@ -56,6 +67,18 @@ bool isInterrupted() {
 void stopIfInterrupted() {
     if (isInterrupted())
         throw Interrupted();
+}
+
+EndedBySignals::EndedBySignals() {
+    endsAtOnce.store(true);
+    if (interrupted.load()) {
+        endsAtOnce.store(false);
+        throw Interrupted();
+    }
+}
+
+EndedBySignals::~EndedBySignals() {
+    endsAtOnce.store(false);
 }
 
 HeldSignals::HeldSignals() {

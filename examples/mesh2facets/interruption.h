@@ -23,6 +23,16 @@ bool isInterrupted();
 /// Raises `Interrupted` if a signal came.
 void stopIfInterrupted();
 
+/// While it lives, the work at hand has no point at which it could stop, so a signal ends the program at once as
+/// cancelled. Only for work that leaves nothing behind; raises `Interrupted` if a signal came before.
+class EndedBySignals {
+public:
+    EndedBySignals();
+    EndedBySignals(const EndedBySignals&) = delete;
+    EndedBySignals& operator=(const EndedBySignals&) = delete;
+    ~EndedBySignals();
+};
+
 /// While it lives, the signals that `noteInterruptions` names wait, so that no signal ends the program between the
 /// creation of a file and its removal. `isInterrupted` sees them; they act once it ends.
 class HeldSignals {

@@ -61,8 +61,9 @@ TopologyCounts countTopology() {
             helper.getVertexes().size()};
 }
 
-/// Answers how many bodies it made.
+/// Answers how many bodies it made. The library can't be stopped as it makes them, and leaves nothing behind.
 std::size_t createBodies(const Application& application) {
+    const msh::EndedBySignals unstoppable;
     lumo::appfw::IURCommandSeq commands;
     GeomNURBSCreationResult bodies;
     const GeomCreateFacetBodyResult creation = GeomFacetBodyHelper::instance().createFacetBody(
