@@ -97,7 +97,10 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         return genericFailure();
 
     Progress progress = startProgress(MessageId::ReadingAssociatedGeometry);
-    collectBasicMeshData(meshBody);
+    if (NVKResult_24_8 read = collectBasicMeshData(meshBody); read.isFailure()) {
+        GeomOperationProgressHelper::instance().hidePropressBar();
+        return read;
+    }
     // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
     const bool readingStopped = m_cancelPoll.cancelled;
     m_cancelPoll = {};

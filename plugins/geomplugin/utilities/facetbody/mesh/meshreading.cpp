@@ -122,6 +122,15 @@ ElementNodes readElements(const MeshElementData& data, int dimension) {
             .allNodes = quadratic ? IdTable{keys, nodeRows(data, ordered, false)} : IdTable()};
 }
 
+std::optional<u64> firstFoldedElement(const MeshElementData& data, int dimension) {
+    for (const ElementStruct& element : data.elements)
+        if (element.isQuadratic() && dimensionOf(element.shape) == dimension &&
+            fitsShape(element.shape, element.nodeCount) &&
+            CAEData::foldsAMidNode(element.shape, nodesWithin(data, element)))
+            return element.id;
+    return std::nullopt;
+}
+
 NVKSequence<u64> usedNodeIds(const MeshElementData& data) {
     std::size_t count = 0;
     for (const ElementStruct& element : data.elements)

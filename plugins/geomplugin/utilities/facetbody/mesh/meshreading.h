@@ -18,6 +18,10 @@ struct ElementNodes {
 /// The elements of one dimension that have the nodes of their shape, by ascending id.
 ElementNodes readElements(const CAEData::MeshElementData& data, int dimension);
 
+/// The first element of one dimension, in the order of the records, that folds a mid-side node onto its own nodes
+/// (`CAEData::foldsAMidNode`).
+std::optional<u64> firstFoldedElement(const CAEData::MeshElementData& data, int dimension);
+
 /// The nodes that the elements use, whatever their dimension, ascending.
 NVKSequence<u64> usedNodeIds(const CAEData::MeshElementData& data);
 
