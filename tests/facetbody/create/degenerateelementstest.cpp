@@ -80,6 +80,35 @@ TEST_F(DegenerateElements, AQuadraticElementCollapsedWithItsMidSideNodesIsRead) 
     EXPECT_TRUE(topologyIsSound());
 }
 
+// No face can stand on an element without area, as none stands on a solid without volume: alone it leaves nothing to
+// identify, and beside others it leaves them as they are, also when they come back from their body.
+TEST_F(DegenerateElements, AnElementWithoutAreaOrVolumeMakesNoFace) {
+    const MeshData three = onNodes({{1, {0, 0, 0}}, {2, {1, 0, 0}}, {3, {0, 1, 0}}});
+    const std::pair<const char*, MeshData> alone[] = {
+        {"a triangle on two nodes", withElement(twoNodes, ElementShape::Triangle, {1, 1, 2})},
+        {"a quadrilateral on two nodes", withElement(twoNodes, ElementShape::Quadrilateral, {1, 2, 2, 1})},
+        {"a tetrahedron on three nodes", withElement(three, ElementShape::Tetrahedron, {1, 2, 3, 3})},
+    };
+    for (const auto& [name, mesh] : alone) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(identify(mesh), HasCode(MessageId::NothingIdentified));
+        EXPECT_EQ(topologyCounts().faces, 0);
+    }
+
+    MeshData plate = shapes::quadPlate(1, 1);
+    plate.addElement(2, ElementShape::Triangle, {2, 2, 4});
+    const MeshHandle mesh = addMesh(plate);
+    for (const char* road : {"from the mesh", "from the body"}) {
+        SCOPED_TRACE(road);
+        ASSERT_OK(identify(mesh));
+        EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
+        EXPECT_FALSE(faceOf(2));
+        EXPECT_TRUE(topologyIsSound());
+        helper.identifiedFacetedTopologyEdited();
+        EXPECT_OK(create());
+    }
+}
+
 // Whether a facet has a direction depends on its shape, not on its size beside its length: slivers as long as 1e10 and
 // as thin as 1e-10 meet at right angles.
 TEST_F(DegenerateElements, ASliverHasTheFacesOfAPlainElement) {

@@ -15,7 +15,11 @@ struct ElementNodes {
     IdTable allNodes;
 };
 
-/// The elements of one dimension that have the nodes of their shape, by ascending id.
+/// False for a surface element on fewer than three distinct corners, which has no area; true for any other element.
+bool spansArea(const CAEData::MeshElementData& data, const CAEData::ElementStruct& element);
+
+/// The elements of one dimension that have the nodes of their shape, by ascending id. A surface element without area
+/// (`spansArea`) is left out, as a solid without volume gives no facet.
 ElementNodes readElements(const CAEData::MeshElementData& data, int dimension);
 
 /// The first element of one dimension, in the order of the records, that folds a mid-side node onto its own nodes
