@@ -27,6 +27,9 @@ struct GeomFacetBodyHelper::MeshOnGeometry {
     /// By face, the vertexes on no edge that were made for this mesh.
     absl::flat_hash_map<int, hrl::HRLLongList> freeVertexes;
 
+    /// By vertex, the number of edges that meet there.
+    mutable absl::flat_hash_map<int, std::size_t> edgeCounts;
+
     /// Nothing for a null mesh, or one without geometry.
     static std::optional<MeshOnGeometry> of(const CAEData::IMesh& mesh, const hrl::HRLIQueryTool& queryTool) {
         const CAEData::IGeometry geometry = mesh ? mesh->getGeometry() : nullptr;
@@ -52,10 +55,17 @@ struct GeomFacetBodyHelper::MeshOnGeometry {
         return owner;
     }
 
+    /// Asked once for each end of each edge, and the geometry layer finds the edges of a vertex by going through all
+    /// that lies above it: where many edges meet at one vertex, as at the spine of a book of solids, asking it again
+    /// for each of them would cost the square of their number.
     std::size_t edgeCountAt(int vertexId) const {
-        hrl::HRLLongList edges;
-        queryTool->getParentEntities(vertexId, Kind::Edge, edges);
-        return edges.size();
+        const auto [known, added] = edgeCounts.try_emplace(vertexId, 0);
+        if (added) {
+            hrl::HRLLongList edges;
+            queryTool->getParentEntities(vertexId, Kind::Edge, edges);
+            known->second = edges.size();
+        }
+        return known->second;
     }
 
     /// Whether the body has `count` entities of that kind. Once `bodyId` is known, that is not asked again.
@@ -81,6 +91,42 @@ hrl::HRLIQueryTool findServices() {
 NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
 }
+
+/// The facets of a skin, each found from the one of its corners that the fewest of them share. A face looks for those
+/// at its own nodes, and where very many solids meet at a node, as at the spine of a book of them, going through all
+/// the facets there for each of their faces would cost the square of their number.
+class FacetsByCorner {
+public:
+    FacetsByCorner(const IdIndex& facets, const IdTable& facetToNodes) : m_facetToNodes(facetToNodes) {
+        absl::flat_hash_map<u64, std::size_t> facetsAt;
+        for (const u64 facet : facets.ids())
+            for (const u64 node : facetToNodes[facet])
+                ++facetsAt[node];
+        for (const u64 facet : facets.ids()) {
+            const std::span corners = facetToNodes[facet];
+            if (corners.empty())
+                continue;
+            const u64 corner =
+                *std::ranges::min_element(corners, {}, [&](u64 node) { return std::pair(facetsAt[node], node); });
+            m_facetsFrom[corner].push_back(facet);
+        }
+    }
+
+    /// Those with all their corners among `nodes`, ascending.
+    NVKSequence<u64> on(const IdIndex& nodes) const {
+        NVKSequence<u64> found;
+        for (const u64 node : nodes.ids())
+            if (const auto from = m_facetsFrom.find(node); from != m_facetsFrom.end())
+                for (const u64 facet : from->second)
+                    if (std::ranges::all_of(m_facetToNodes[facet], [&](u64 id) { return nodes.contains(id); }))
+                        found.push_back(facet);
+        return sortedUnique(std::move(found));
+    }
+
+private:
+    const IdTable& m_facetToNodes;
+    absl::flat_hash_map<u64, std::vector<u64>> m_facetsFrom;
+};
 
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
     absl::flat_hash_map<u64, MeshRegion> index;
@@ -252,6 +298,7 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
                                           absl::flat_hash_map<int, int>& geomFaceIds) {
     // A solid that touches this one may have a facet with all its corners on this one's skin.
     const IdIndex shell(sortedUnique(region->getShellElementIds()));
+    const FacetsByCorner shellFacets(shell, m_elementToNodes);
     absl::btree_set<int> facesThatLostFacets;
     for (const int geomFaceId : mesh.below(mesh.entityId, Kind::Face)) {
         if (const auto shared = quietCast<MeshFace>(topoOfGeometry(geomFaceId))) {
@@ -269,9 +316,7 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
 
         // A facet may have all its corners on the border of a face that it doesn't lie on. The nearer face gets it.
         NVKSequence<u64> facets;
-        for (const u64 facet : elementsOnNodes(IdIndex(sortedUnique(std::move(nodeIds))))) {
-            if (!shell.contains(facet))
-                continue;
+        for (const u64 facet : shellFacets.on(IdIndex(sortedUnique(std::move(nodeIds))))) {
             if (const int owner = m_elementToFace[facet]; owner != ElementFaceMap::noFace) {
                 if (!isElementOnHRLFace(geomFaceId, geomFaceIds[owner], facet))
                     continue;

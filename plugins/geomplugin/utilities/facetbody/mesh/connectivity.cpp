@@ -112,14 +112,19 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
 
 std::vector<std::pair<u64, u64>> copiesOfSolids(const FlatTable<std::uint32_t>& elementToFaces,
                                                 const FlatRows<u64>& faceToElements) {
-    // Copies share every face, so the first is enough to meet them; the rows of faces ascend, and so are equal.
+    // Copies share every face, so any one of them is enough to meet them; the rows of faces ascend, and so are equal.
+    // The face with the fewest elements on it is looked through: where many solids stand on one element face, each has
+    // others of its own, and looking through the shared one for each of them would cost the square of their number.
+    // The elements on a face ascend in position, so the first copy met is the first of them on any face.
     std::vector<std::pair<u64, u64>> copies;
     const std::span ids = elementToFaces.keys.ids();
     for (IdIndex::Position element = 0; element < ids.size(); ++element) {
         const std::span faces = elementToFaces.rows[element];
         if (faces.empty())
             continue;
-        for (const u64 other : faceToElements[faces.front()]) {
+        const std::uint32_t fewest =
+            *std::ranges::min_element(faces, {}, [&](std::uint32_t face) { return faceToElements[face].size(); });
+        for (const u64 other : faceToElements[fewest]) {
             const IdIndex::Position position = elementToFaces.keys.find(other);
             if (position >= element)
                 break;
