@@ -144,20 +144,21 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
 
     Progress progress = startProgress(MessageId::ReadingAssociatedGeometry);
     collectBasicMeshData(meshBody);
-    // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
-    const bool readingStopped = m_cancelPoll.cancelled;
-    m_cancelPoll = {};
-    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry) || readingStopped)
+    // Each stage stops at a cancel, and the run ends after it, unfinished.
+    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry))
         return makePluginErrorResult(MessageId::IdentificationCancelled);
 
     identifyAllRegionsForGeometryMesh();
     NVKResult_24_8 result = is3DMesh() ? collect3DRegionShellData(meshBody) : success();
-    if (result.isOk())
+    if (result.isOk() && !m_cancelPoll.cancelled)
         result = identifyAllToposByAssociatedGeometry();
     if (result.isFailure()) {
         GeomOperationProgressHelper::instance().hidePropressBar();
         return result;
     }
+    if (stoppedWithin(progress))
+        return progress.result;
+    m_cancelPoll = {};
 
     indexEdgesAndVertexes();
     completeTopology();
@@ -167,11 +168,13 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         createInteraction(m_surfaceMeshData, m_interactionId);
     }
 
-    // It is too late to cancel.
+    // The topology is whole, but a cancel at the last report still makes the run a cancelled one.
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
     if (m_faces.empty() && m_edges.empty() && m_vertexes.empty())
         return makePluginErrorResult(MessageId::NothingIdentified);
-    return m_bTopoRefused ? genericFailure() : result;
+    if (m_bTopoRefused)
+        return genericFailure();
+    return progress.cancelled ? makePluginErrorResult(MessageId::IdentificationCancelled) : result;
 }
 
 void GeomFacetBodyHelper::identifyAllRegionsForGeometryMesh() {
@@ -213,6 +216,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
+        if (isCancelled())
+            return success();
         const auto curve = MeshOnGeometry::of(mesh, queryTool);
         if (!curve)
             continue;
@@ -221,7 +226,9 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         for (const u64 element : mesh->getElementIds())
             if (const auto edges = m_elementToElementEdges[element]; edges.size() == 1)
                 lines.push_back(edges.front());
-        std::vector<NVKSequence<u64>> chains = joinNodeChains(lines);
+        std::vector<NVKSequence<u64>> chains = joinNodeChains(lines, [this] { return isCancelled(); });
+        if (m_cancelPoll.cancelled)
+            return success();
         if (chains.size() != 1)
             continue;
 
@@ -241,6 +248,8 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
+        if (isCancelled())
+            return success();
         auto surface = MeshOnGeometry::of(mesh, queryTool);
         if (!surface)
             continue;
@@ -248,9 +257,13 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
             return meshDiffersFromGeometry();
 
         addVertexesAndEdgesOfGeometry(*surface);
+        if (m_cancelPoll.cancelled)
+            return success();
         for (const int geomFaceId : surface->below(surface->entityId, Kind::Face)) {
             // A mesh may list its elements in any order, and a face holds its own in ascending order.
             const NVKSequence<u64> elementIds = sorted(getGeomRefElementIds(geomFaceId));
+            if (isCancelled(elementIds.size() + 1))
+                return success();
             if (elementIds.empty())
                 continue;
             if (const MeshFace face = addFaceOfGeometry(*surface, geomFaceId, m_regions.all().front())) {
@@ -259,8 +272,11 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
             }
         }
     }
-    for (const MeshFace& face : m_faces)
+    for (const MeshFace& face : m_faces) {
+        if (isCancelled(face->getElementIds().size()))
+            return success();
         identifyFaceTopo(face, true, face->getChildren());
+    }
     return success();
 }
 
@@ -272,6 +288,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
     const auto regions = bySmallestElement(m_regions.all());
     absl::flat_hash_map<int, int> geomFaceIds;
     for (const CAEData::IMesh& mesh : continuousMesh->getMeshes()) {
+        if (isCancelled())
+            return success();
         auto solid = MeshOnGeometry::of(mesh, queryTool);
         const NVKSequence<u64> elementIds = solid ? getGeomRefElementIds(solid->entityId) : NVKSequence<u64>();
         const auto found = elementIds.empty() ? regions.end() : regions.find(std::ranges::min(elementIds));
@@ -281,10 +299,16 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
         const MeshRegion& region = found->second;
         m_vtkIdToTopo[solid->entityId] = region;
         addVertexesAndEdgesOfGeometry(*solid);
-        addFacesOfSolid(*solid, region, geomFaceIds);
+        if (!m_cancelPoll.cancelled)
+            addFacesOfSolid(*solid, region, geomFaceIds);
+        // A cancelled solid has only some of its faces, and its facets can't be counted.
+        if (m_cancelPoll.cancelled)
+            return success();
 
         std::size_t facetCount = 0;
         for (const MeshFace& face : region->getChildren()) {
+            if (isCancelled(face->getElementIds().size()))
+                return success();
             identifyFaceTopo(face, true, face->getChildren());
             facetCount += face->getElementIds().size();
         }
@@ -301,6 +325,8 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
     const FacetsByCorner shellFacets(shell, m_elementToNodes);
     absl::btree_set<int> facesThatLostFacets;
     for (const int geomFaceId : mesh.below(mesh.entityId, Kind::Face)) {
+        if (isCancelled())
+            return;
         if (const auto shared = quietCast<MeshFace>(topoOfGeometry(geomFaceId))) {
             linkFaceToRegion(shared, region);
             continue;
@@ -338,13 +364,19 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
 }
 
 void GeomFacetBodyHelper::addVertexesAndEdgesOfGeometry(MeshOnGeometry& mesh) {
-    for (const int vertexId : mesh.below(mesh.entityId, Kind::Vertex))
+    for (const int vertexId : mesh.below(mesh.entityId, Kind::Vertex)) {
+        if (isCancelled())
+            return;
         if (!topoOfGeometry(vertexId) && addVertexOfGeometry(mesh, vertexId) && mesh.edgeCountAt(vertexId) == 0)
             mesh.freeVertexes[mesh.ownerOf(vertexId, Kind::Face)].push_back(vertexId);
+    }
 
-    for (const int edgeId : mesh.below(mesh.entityId, Kind::Edge))
+    for (const int edgeId : mesh.below(mesh.entityId, Kind::Edge)) {
+        if (isCancelled())
+            return;
         if (!topoOfGeometry(edgeId))
             addBorderEdge(mesh, edgeId);
+    }
 }
 
 void GeomFacetBodyHelper::addBorderEdge(const MeshOnGeometry& mesh, int geomEdgeId) {

@@ -42,9 +42,12 @@ void GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& meshBody) 
     const CAEData::MeshElementData data = mesh->getMeshData();
     collectElements(meshBody, data, 1);
 
-    for (const CAEData::ElementStruct& element : data.elements)
+    for (const CAEData::ElementStruct& element : data.elements) {
+        if (isCancelled())
+            return;
         for (const GeometryElementEdge& edge : m_elementToElementEdges[element.id])
             m_elementEdgeToCurveElement[edge] = element.id;
+    }
 }
 
 void GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) {

@@ -36,11 +36,15 @@ void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
     groups = std::move(parts);
 }
 
-void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains) {
+void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains,
+                                        const std::function<bool()>& stopped) {
+    const auto isStopped = [&stopped] { return stopped && stopped(); };
     GeometryElementEdges edges;
     IdMap<u64, int> degrees;
     absl::flat_hash_set<GeometryElementEdge> seen;
     for (const u64 element : lines.elements()) {
+        if (isStopped())
+            return;
         for (const GeometryElementEdge& edge : lines[element]) {
             // A line from a node to itself has no length, and leads nowhere; the copies of a line are one line, as
             // those of a surface element are one piece of surface.
@@ -51,8 +55,11 @@ void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64
             ++degrees[edge.second];
         }
     }
-    for (const NVKSequence<u64>& chain : walkNodeChains(std::move(edges)))
+    for (const NVKSequence<u64>& chain : walkNodeChains(std::move(edges), stopped)) {
+        if (isStopped())
+            return;
         chains.append(cutAtBranches(chain, [&](u64 node) { return degrees[node] > 2; }));
+    }
 }
 
 void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
