@@ -292,6 +292,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
             return success();
         auto solid = MeshOnGeometry::of(mesh, queryTool);
         const NVKSequence<u64> elementIds = solid ? getGeomRefElementIds(solid->entityId) : NVKSequence<u64>();
+        if (isCancelled(elementIds.size()))
+            return success();
         const auto found = elementIds.empty() ? regions.end() : regions.find(std::ranges::min(elementIds));
         if (found == regions.end())
             continue;
