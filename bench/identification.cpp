@@ -100,6 +100,25 @@ Measurement pages(int count) {
     return convert(book(count), {count, 2 * count + 1, count + 2});
 }
 
+/// Solids that all stand on one element face, which is no face of the skin: each of their other sides is a face.
+Measurement tetrahedronBook(int count) {
+    return convert(shapes::solidBook(host::ElementShape::Tetrahedron, count), {3 * count, 3 * count + 3, count + 3});
+}
+
+/// The same book, identified again from the body that it has been made into.
+Measurement tetrahedronBookFromItsBody(int count) {
+    Workbench bench(shapes::solidBook(host::ElementShape::Tetrahedron, count));
+    return bench.identifyFromBodies(bench.elementCount(), {3 * count, 3 * count + 3, count + 3});
+}
+
+Measurement hexahedronBook(int count) {
+    return convert(shapes::solidBook(host::ElementShape::Hexahedron, count), {5 * count, 8 * count + 4, 4 * count + 4});
+}
+
+Measurement wedgeBook(int count) {
+    return convert(shapes::solidBook(host::ElementShape::Wedge, count), {4 * count, 6 * count + 3, 3 * count + 3});
+}
+
 const Cases cases{
     {"shell", shell, 1'000'000},
     {"shuffledShell", shuffledShell, 1'000'000},
@@ -113,6 +132,10 @@ const Cases cases{
     {"plate", plate, 1'000'000},
     {"doubledPlate", doubledPlate, 1'000'000},
     {"book", pages, 10'000},
+    {"tetrahedronBook", tetrahedronBook, 300'000},
+    {"hexahedronBook", hexahedronBook, 300'000},
+    {"wedgeBook", wedgeBook, 300'000},
+    {"tetrahedronBookFromItsBody", tetrahedronBookFromItsBody, 300'000},
 };
 
 } // namespace

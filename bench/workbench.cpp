@@ -61,6 +61,13 @@ Measurement Workbench::convert(std::size_t size, const Counts& expected) {
     return {size, identifySeconds + createBodies(), identifySeconds};
 }
 
+Measurement Workbench::identifyFromBodies(std::size_t size, const Counts& expected) {
+    convert(size, expected);
+    const double identifySeconds = identify();
+    requireCounts(expected);
+    return {size, identifySeconds, identifySeconds};
+}
+
 Measurement Workbench::refuse(std::size_t size, const Counts& expected, std::int32_t code) {
     const double identifySeconds = identify();
     requireCounts(expected);

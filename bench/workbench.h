@@ -52,6 +52,9 @@ public:
     /// Measures the way from the mesh to its bodies, and checks the topology.
     Measurement convert(std::size_t size, const Counts& expected);
 
+    /// Converts the mesh, then measures the way back from its bodies to the same topology.
+    Measurement identifyFromBodies(std::size_t size, const Counts& expected);
+
     /// The same for a mesh of which no body can be made: creation is to answer `code`.
     Measurement refuse(std::size_t size, const Counts& expected, std::int32_t code);
 

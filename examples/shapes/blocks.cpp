@@ -3,6 +3,11 @@
 #include "examples/shapes/shapes.h"
 #include "platform/kernel/idindex.h"
 
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <vector>
+
 namespace kyt::shapes {
 
 using CAEData::ElementShape;
@@ -145,6 +150,37 @@ std::array<MeshData, 2> twoCubes(int n) {
     const Placement upper{
         .origin = {0, 0, double(n)}, .nodeIdOffset = u64(n + 1) * (n + 1) * n, .elementIdOffset = u64(n) * n * n};
     return {hexBlock(n, n, n), hexBlock(n, n, n, upper)};
+}
+
+MeshData solidBook(ElementShape shape, int pages) {
+    const std::vector<Point> base = shape == ElementShape::Hexahedron
+                                        ? std::vector<Point>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}
+                                        : std::vector<Point>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::size_t above = shape == ElementShape::Tetrahedron ? 1 : base.size();
+    MeshData mesh;
+    mesh.reserve(base.size() + above * pages, pages, base.size() + above);
+    for (std::size_t corner = 0; corner < base.size(); ++corner)
+        mesh.addNode(1 + corner, base[corner]);
+
+    u64 next = 1 + base.size();
+    std::vector<u64> nodes;
+    for (int page = 0; page < pages; ++page) {
+        const double turn = 2 * std::numbers::pi * page / pages;
+        const Point lean{0.5 * std::cos(turn), 0.5 * std::sin(turn), 1};
+        nodes.resize(base.size());
+        std::iota(nodes.begin(), nodes.end(), 1);
+        if (above == 1) {
+            mesh.addNode(next, Point{0.3, 0.3, 0} + lean);
+            nodes.push_back(next++);
+        } else {
+            for (const Point& corner : base) {
+                mesh.addNode(next, corner + lean);
+                nodes.push_back(next++);
+            }
+        }
+        mesh.addElement(1 + page, shape, nodes);
+    }
+    return mesh;
 }
 
 } // namespace kyt::shapes

@@ -153,10 +153,9 @@ TEST_P(Sweep, TheUserCancelsAtEachStep) {
             if (seen++ == step)
                 progress().cancel();
         };
-        const bool comesTooLate = GetParam() == Kind::Bars && step + 1 == m_progressSteps;
         const bool succeeded = expectToSurvive(
             "step " + std::to_string(step), [&] { progress().observe(cancelAtStep); }, [&] { progress().observe({}); });
-        EXPECT_EQ(succeeded, comesTooLate) << "step " << step;
+        EXPECT_FALSE(succeeded) << "step " << step;
     }
 }
 

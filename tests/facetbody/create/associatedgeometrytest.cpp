@@ -123,6 +123,9 @@ TEST_F(AssociatedGeometry, GivesBackTheTopologyThatTheBodyWasMadeOf) {
         {"bars", {shapes::partlyFlipped(shapes::barL(4))}},
         {"quadratic bars", {shapes::quadratic(shapes::barZigzag(3))}},
         {"ring of bars", {shapes::barRing(12)}},
+        {"book of tetrahedra", {shapes::solidBook(CAEData::ElementShape::Tetrahedron, 40)}},
+        {"book of wedges", {shapes::solidBook(CAEData::ElementShape::Wedge, 40)}},
+        {"book of hexahedra", {shapes::solidBook(CAEData::ElementShape::Hexahedron, 40)}},
     };
     for (const auto& [name, meshes] : cases) {
         SCOPED_TRACE(name);

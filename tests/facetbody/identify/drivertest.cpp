@@ -15,6 +15,27 @@ protected:
         return {.meshReference = mesh.reference, .angle1 = std::numbers::pi / 2, .angle2 = std::numbers::pi / 2};
     }
 
+    /// Bars along a line, every other one left out: each is an edge of its own, with two vertexes.
+    static MeshData separateBars(int count) {
+        std::vector<shapes::Point> points;
+        NVKSequence<u64> everyOtherBar;
+        for (int point = 0; point <= 2 * count; ++point)
+            points.push_back({static_cast<double>(point), 0, 0});
+        for (u64 bar = 1; bar < points.size(); bar += 2)
+            everyOtherBar.push_back(bar);
+        return shapes::subset(shapes::barChain(points), everyOtherBar);
+    }
+
+    /// A mesh whose bodies have been made, so that it is identified again from their geometry.
+    MeshHandle onItsBody(MeshData mesh) {
+        const MeshHandle handle = addMesh(std::move(mesh));
+        EXPECT_OK(identify(handle));
+        appfw::IURCommandSeq commands;
+        GeomNURBSCreationResult made;
+        EXPECT_OK(helper.createFacetBody(false, false, false, false, true, commands, made).result);
+        return handle;
+    }
+
     host::OperationProgress& progress = host.get<host::OperationProgress>();
 };
 
@@ -36,6 +57,7 @@ TEST_F(Driver, ACancelledRunSaysSoAndDoesNotPassForAFinishedOne) {
     progress.cancelAt(1.0);
     EXPECT_THAT(identify(box), HasCode(183010));
     EXPECT_EQ(topologyCounts(), (Counts{1, 6, 12, 8})) << "too late to stop anything";
+    EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
 }
 
 // A poll within a stage reports the position of the stage again. The user presses cancel at the first poll at which
@@ -47,6 +69,12 @@ TEST_F(Driver, SeesACancelWithinEachLongStage) {
     const MeshHandle plate = addMesh(shapes::quadPlate(300, 300));
     const MeshHandle slab = addMesh(shapes::hexBlock(200, 200, 1));
     const MeshHandle bars = addMesh(shapes::hexBlock(40, 20, 2));
+    const MeshHandle lines = addMesh(separateBars(1500));
+    const MeshHandle book = addMesh(shapes::solidBook(CAEData::ElementShape::Tetrahedron, 1500));
+    const MeshHandle plateOnItsBody = onItsBody(shapes::quadPlate(100, 100));
+    const MeshHandle slabOnItsBody = onItsBody(shapes::hexBlock(60, 60, 1));
+    const MeshHandle linesOnTheirBody = onItsBody(separateBars(1500));
+    const MeshHandle bookOnItsBody = onItsBody(shapes::solidBook(CAEData::ElementShape::Tetrahedron, 1500));
     NVKSequence<u64> halfOfTheBars;
     for (u64 element = 1; element <= 800; ++element)
         halfOfTheBars.push_back(element);
@@ -57,11 +85,17 @@ TEST_F(Driver, SeesACancelWithinEachLongStage) {
     const auto globbing = [this] { return host.faults().countOf("globElements") > 0; };
     const auto haveRegions = [this] { return !helper.getRegions().empty(); };
     const auto inKernel = [this] { return host.faults().countOf("segment") > 0; };
+    const auto haveLocations = [this] { return !helper.nodeLocations().keys.ids().empty(); };
+    const auto haveVertexes = [this] { return !helper.getVertexes().empty(); };
+    const auto splittingLines = [this] { return host.faults().countOf("splitPolylineByAngle") > 0; };
+    const auto haveRegionsAndFaces = [this] { return !helper.getRegions().empty() && !helper.getFaces().empty(); };
+    const auto haveFaces = [this] { return !helper.getFaces().empty(); };
 
     // What a stage makes, where a count shows that it stopped early.
     const auto regionCount = [this] { return helper.getRegions().size(); };
     const auto faceCount = [this] { return helper.getFaces().size(); };
     const auto vertexCount = [this] { return helper.getVertexes().size(); };
+    const auto edgeCount = [this] { return helper.getEdges().size(); };
     const auto shellSize = [this] { return helper.getRegions().front()->getShellElementIds().size(); };
     const auto indexedFaces = [this] {
         return helper.getMeshTopoService(helper.getFaces().front()->getId()) ? 1U : 0U;
@@ -88,6 +122,16 @@ TEST_F(Driver, SeesACancelWithinEachLongStage) {
         {"imprints", bossed, {}, 0.45, 0.65, always, nullptr},
         {"vertexes", bossed, {}, 0.65, std::nullopt, always, vertexCount},
         {"the kernel refining faces", plate, {}, 0.65, std::nullopt, inKernel, indexedFaces},
+        {"the regions of faces", book, {}, 0.65, std::nullopt, haveRegionsAndFaces, nullptr},
+        {"chains of lines", lines, {}, 0.0, 0.1, haveLocations, edgeCount},
+        {"lines that cross themselves", lines, {}, 0.3, std::nullopt, always, nullptr},
+        {"vertexes of lines", lines, {}, 0.3, std::nullopt, haveVertexes, vertexCount},
+        {"corners of lines", lines, {}, 0.3, std::nullopt, splittingLines, nullptr},
+        {"faces from geometry", plateOnItsBody, {}, 0.6, std::nullopt, always, faceCount},
+        {"solids from geometry", slabOnItsBody, {}, 0.6, std::nullopt, always, nullptr},
+        {"edges from geometry", linesOnTheirBody, {}, 0.6, std::nullopt, always, edgeCount},
+        {"vertexes of a solid from geometry", bookOnItsBody, {}, 0.6, std::nullopt, haveVertexes, faceCount},
+        {"faces of a solid from geometry", bookOnItsBody, {}, 0.6, std::nullopt, haveFaces, faceCount},
     };
 
     for (const Stage& stage : stages) {
@@ -119,37 +163,61 @@ TEST_F(Driver, SeesACancelWithinEachLongStage) {
     }
 }
 
+// Whichever poll or report the user cancels at, in whichever stage of whichever road, the run says it was cancelled,
+// does not pass for a finished one, and leaves nothing that stands in the way of the next run.
+TEST_F(Driver, EndsCancelledAtEachPollOfEachRoad) {
+    const struct {
+        const char* name;
+        MeshHandle mesh;
+    } roads[] = {
+        {"faces", addMesh(shapes::bossedPlate(16, 16))},
+        {"solids", addMesh(shapes::hexBlock(30, 30, 2))},
+        {"a book of solids", addMesh(shapes::solidBook(CAEData::ElementShape::Wedge, 300))},
+        {"lines", addMesh(separateBars(1500))},
+        {"faces from geometry", onItsBody(shapes::quadPlate(60, 60))},
+        {"solids from geometry", onItsBody(shapes::hexBlock(40, 40, 1))},
+        {"lines from geometry", onItsBody(separateBars(1500))},
+        {"a book of solids from geometry", onItsBody(shapes::solidBook(CAEData::ElementShape::Hexahedron, 300))},
+    };
+    for (const auto& [name, mesh] : roads) {
+        SCOPED_TRACE(name);
+        progress.observe({});
+        ASSERT_OK(identify(mesh));
+        const Counts whole = topologyCounts();
+        std::size_t polls = 0;
+        progress.observe([&polls](double) { ++polls; });
+        ASSERT_OK(identify(mesh));
+        ASSERT_GT(polls, 10U) << "polled within stages";
+
+        for (std::size_t poll = 0; poll < polls; ++poll) {
+            SCOPED_TRACE("cancelled at poll " + std::to_string(poll));
+            progress.observe([this, poll, seen = std::size_t{0}](double) mutable {
+                if (seen++ == poll)
+                    progress.cancel();
+            });
+            EXPECT_THAT(identify(mesh), HasCode(183010));
+            EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
+
+            progress.observe({});
+            ASSERT_OK(identify(mesh));
+            EXPECT_EQ(topologyCounts(), whole);
+            EXPECT_TRUE(topologyIsSound());
+        }
+    }
+}
+
 TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
     const MeshHandle bars = addMesh(shapes::barL(2));
-    for (const double position : {0.1, 0.2, 0.3}) {
+    for (const double position : {0.0, 0.1, 0.2, 0.3}) {
         progress.cancelAt(position);
         EXPECT_THAT(identify(bars), HasCode(183010)) << position;
         EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody()) << position;
     }
 
     progress.cancelAt(1.0);
-    EXPECT_OK(identify(bars));
-}
-
-TEST_F(Driver, ARunOnLinesFinishesWhateverTheUserDoesAfterItsLastReport) {
-    // Separate bars, whose ends are more than a stage goes through between two polls.
-    std::vector<shapes::Point> points;
-    NVKSequence<u64> everyOtherBar;
-    for (int point = 0; point <= 3000; ++point)
-        points.push_back({static_cast<double>(point), 0, 0});
-    for (u64 bar = 1; bar < points.size(); bar += 2)
-        everyOtherBar.push_back(bar);
-    const MeshHandle bars = addMesh(shapes::subset(shapes::barChain(points), everyOtherBar));
-    ASSERT_OK(identify(bars));
-    const Counts whole = topologyCounts();
-
-    progress.observe([this, lastSeen = 0](double reached) mutable {
-        if (reached == 0.3 && ++lastSeen > 1)
-            progress.cancel();
-    });
-    EXPECT_OK(identify(bars));
-    EXPECT_EQ(topologyCounts(), whole);
-    EXPECT_TRUE(topologyIsSound());
+    EXPECT_THAT(identify(bars), HasCode(183010));
+    EXPECT_EQ(topologyCounts(), (Counts{0, 0, 2, 3})) << "too late to stop anything";
+    EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
 }
 
 TEST_F(Driver, AFailingProgressBarFailsTheRunButNotTheTopology) {

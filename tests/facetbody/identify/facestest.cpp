@@ -210,6 +210,37 @@ TEST_F(Faces, ASolidReadInTwiceIsRefusedForItsDuplicatedElements) {
     }
 }
 
+// Solids that stand on one element face hang together through it, and it lies inside their region. Each of their
+// other sides is a face of its own, and a page that is there twice is still found among all the others on that face.
+TEST_F(Faces, ABookOfSolidsIsOneRegionWithEachOtherSideAFace) {
+    constexpr int pages = 300;
+    const struct {
+        CAEData::ElementShape shape;
+        std::size_t sidesPerPage;
+        Counts counts;
+    } books[] = {
+        {CAEData::ElementShape::Tetrahedron, 3, {1, 3 * pages, 3 * pages + 3, pages + 3}},
+        {CAEData::ElementShape::Wedge, 4, {1, 4 * pages, 6 * pages + 3, 3 * pages + 3}},
+        {CAEData::ElementShape::Hexahedron, 5, {1, 5 * pages, 8 * pages + 4, 4 * pages + 4}},
+    };
+    for (const auto& [shape, sidesPerPage, counts] : books) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const MeshData book = shapes::solidBook(shape, pages);
+        ASSERT_OK(identify(book));
+        EXPECT_EQ(topologyCounts(), counts);
+        EXPECT_THAT(helper.getRegions().front()->getShellElementIds(), SizeIs(sidesPerPage * pages));
+        EXPECT_TRUE(std::ranges::all_of(helper.getFaces(),
+                                        [](const MeshFace& face) { return face->getElementIds().size() == 1; }));
+        EXPECT_TRUE(topologyIsSound());
+
+        for (const u64 page : {u64{1}, u64{pages / 2}, u64{pages}}) {
+            MeshData twice = shapes::subset(book, {page});
+            twice.elements.writableAt(0).id = pages + 1;
+            EXPECT_THAT(identify(shapes::merged(book, twice)), HasCode(MessageId::MeshHasDuplicatedElements)) << page;
+        }
+    }
+}
+
 TEST_F(Faces, AShellNodeWithoutALocationIsReported) {
     MeshData cube = shapes::hexBlock(1, 1, 1);
     cube.nodes.eraseIf([](const CAEData::NodeStruct& node) { return node.id == 3; });

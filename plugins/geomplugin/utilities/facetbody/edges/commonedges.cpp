@@ -186,21 +186,29 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
     const Junctions junctions(m_edges.all());
     NVKIGeometryMeshEdges pieces;
-    for (const MeshEdge& edge : m_edges)
+    for (const MeshEdge& edge : m_edges) {
+        if (isCancelled())
+            return;
         splitEdgeWithNodes(edge, junctions.within(edge), pieces);
+    }
     traverseCommonEdge(pieces);
 }
 
 void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
     EdgeWorkList pending;
-    for (const MeshEdge& edge : edges)
+    for (const MeshEdge& edge : edges) {
+        if (isCancelled())
+            return;
         if (edge)
             pending.push(edge);
+    }
 
     while (const MeshEdge edge = pending.pop()) {
         if (isCancelled())
             break;
         for (const EdgeWorkList::Slot slot : pending.overlapping(edge)) {
+            if (isCancelled())
+                return;
             const MeshEdge other = pending[slot];
             const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
             if (common.empty() || other == edge)

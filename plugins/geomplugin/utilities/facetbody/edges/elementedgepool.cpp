@@ -12,8 +12,12 @@ void forEachEnd(const GeometryElementEdge& edge, Visit visit) {
 
 } // namespace
 
-ElementEdgePool::ElementEdgePool(GeometryElementEdges edges)
-    : m_edges(std::move(edges)), m_taken(m_edges.size()), m_end(m_edges.size()), m_nodes(m_edges.size()) {
+ElementEdgePool::ElementEdgePool(GeometryElementEdges edges, std::function<bool()> stopped)
+    : m_edges(std::move(edges)),
+      m_taken(m_edges.size()),
+      m_end(m_edges.size()),
+      m_nodes(m_edges.size()),
+      m_stopped(std::move(stopped)) {
     for (std::size_t position = 0; position < m_edges.size(); ++position) {
         forEachEnd(m_edges[position], [&](u64 node) {
             EdgesAtNode& atNode = m_nodes[node];
@@ -25,6 +29,8 @@ ElementEdgePool::ElementEdgePool(GeometryElementEdges edges)
 
 void ElementEdgePool::findNextconnectedElementEdgeNodes(NVKSequence<u64>& chain) {
     while (!chain.empty()) {
+        if (m_stopped && m_stopped())
+            return;
         const auto atNode = m_nodes.find(chain.back());
         if (atNode == m_nodes.end() || atNode->second.count != 1)
             return;
@@ -57,9 +63,9 @@ void ElementEdgePool::take(std::size_t position) {
         --m_end;
 }
 
-NVKUInt64SequenceSequence walkNodeChains(GeometryElementEdges edges) {
+NVKUInt64SequenceSequence walkNodeChains(GeometryElementEdges edges, const std::function<bool()>& stopped) {
     NVKUInt64SequenceSequence chains;
-    for (ElementEdgePool pool(std::move(edges)); !pool.empty();)
+    for (ElementEdgePool pool(std::move(edges), stopped); !pool.empty() && !(stopped && stopped());)
         chains.push_back(pool.takeChain());
     return chains;
 }

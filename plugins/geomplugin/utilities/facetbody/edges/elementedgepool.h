@@ -5,6 +5,7 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <functional>
 #include <vector>
 
 namespace kyt::lumo::plugin::geometry {
@@ -12,7 +13,8 @@ namespace kyt::lumo::plugin::geometry {
 /// Element edges that are used up by walking along them, whatever their direction. A step takes constant time.
 class GEOMUTIL_EXPORT ElementEdgePool {
 public:
-    explicit ElementEdgePool(GeometryElementEdges edges);
+    /// A walk asks `stopped` at each step, and ends where it answers true.
+    explicit ElementEdgePool(GeometryElementEdges edges, std::function<bool()> stopped = {});
 
     bool empty() const { return m_end == 0; }
 
@@ -37,10 +39,12 @@ private:
     /// One past the last edge that is left.
     std::size_t m_end;
     absl::flat_hash_map<u64, EdgesAtNode> m_nodes;
+    std::function<bool()> m_stopped;
 };
 
 /// All chains that `takeChain` gives for `edges`, in its order. A chain stops at a branch unless earlier chains have
-/// used up the other ways.
-GEOMUTIL_EXPORT NVKUInt64SequenceSequence walkNodeChains(GeometryElementEdges edges);
+/// used up the other ways. Once `stopped` answers true the chains are unfinished, and the walk ends.
+GEOMUTIL_EXPORT NVKUInt64SequenceSequence walkNodeChains(GeometryElementEdges edges,
+                                                         const std::function<bool()>& stopped = {});
 
 } // namespace kyt::lumo::plugin::geometry

@@ -1,4 +1,5 @@
 #include "plugins/geomplugin/utilities/environment/geomoperationprogresshelper.h"
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/connectivity.h"
@@ -15,7 +16,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::I
         GeomOperationProgressHelper::instance().hidePropressBar();
         return read;
     }
-    createEdgesAlongLines();
+    if (!m_cancelPoll.cancelled)
+        createEdgesAlongLines();
     if (!advanceProgress(progress, 0.1, MessageId::IdentifyingAttributes))
         return progress.result;
 
@@ -23,27 +25,36 @@ NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::I
     identifyAttributes(meshBody, request, pending);
     if (!advanceProgress(progress, 0.2, MessageId::IdentifyingFaces) || !advanceProgress(progress, 0.3))
         return progress.result;
-    // From here on a cancellation comes too late, and no stage may stop for one.
-    m_cancelPoll = {};
 
+    // Each of the stages that no report follows stops at a cancel, and the run ends there, unfinished.
     NVKIGeometryMeshEdges edges = m_edges.all();
     splitEdgeBySelfCross(edges);
     m_edges = edges;
+    if (stoppedWithin(progress))
+        return progress.result;
     traverseVertexs();
+    if (stoppedWithin(progress))
+        return progress.result;
     createNewEdges(request.m_edgeAngle, pending.edges);
     createNewVertexes(pending.vertexes);
     updateEdgeByWQN(request.m_faceAngle);
+    if (stoppedWithin(progress))
+        return progress.result;
+    m_cancelPoll = {};
     completeTopology();
 
-    // The topology is whole by now, so a cancellation comes too late.
+    // The topology is whole, but a cancel at the last report still makes the run a cancelled one.
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
-    return finishIdentification(progress.result);
+    return finishIdentification(progress.cancelled ? makePluginErrorResult(MessageId::IdentificationCancelled)
+                                                   : progress.result);
 }
 
 void GeomFacetBodyHelper::createEdgesAlongLines() {
     NVKUInt64SequenceSequence chains;
-    split1DElementsGroupByConnectivity(m_elementToElementEdges, chains);
+    split1DElementsGroupByConnectivity(m_elementToElementEdges, chains, [this] { return isCancelled(); });
     for (const NVKSequence<u64>& chain : chains) {
+        if (isCancelled())
+            return;
         if (const MeshEdge edge = newEdge(chain)) {
             // A loop that hangs on other lines is no ring: it needs the vertex that joins it to them.
             edge->setClosed(endsMeet(chain) && m_nodeToElements[chain.front()].size() <= 2);

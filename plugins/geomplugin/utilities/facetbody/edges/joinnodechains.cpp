@@ -59,9 +59,9 @@ private:
 /// choice the oldest chain wins, and its head before its tail.
 class ChainJoiner {
 public:
-    std::vector<NVKSequence<u64>> join(const GeometryElementEdges& edges) && {
-        chainElementEdges(edges);
-        joinFragments();
+    std::vector<NVKSequence<u64>> join(const GeometryElementEdges& edges, const std::function<bool()>& stopped) && {
+        if (chainElementEdges(edges, stopped))
+            joinFragments();
         return std::move(m_finished);
     }
 
@@ -96,15 +96,20 @@ private:
         return first;
     }
 
-    void chainElementEdges(const GeometryElementEdges& edges) {
+    /// False if it was `stopped`.
+    bool chainElementEdges(const GeometryElementEdges& edges, const std::function<bool()>& stopped) {
         for (const GeometryElementEdge& edge : edges) {
             ++m_nodes[edge.first].edgeCount;
             ++m_nodes[edge.second].edgeCount;
         }
-        for (const GeometryElementEdge& edge : edges)
+        for (const GeometryElementEdge& edge : edges) {
+            if (stopped && stopped())
+                return false;
             if (!appendNextChainEdge(edge))
                 startChain(edge);
+        }
         takeOut([](const NodeChain& chain) { return chain.isLoop(); });
+        return true;
     }
 
     bool appendNextChainEdge(const GeometryElementEdge& edge) {
@@ -193,8 +198,8 @@ private:
 
 } // namespace
 
-std::vector<NVKSequence<u64>> joinNodeChains(const GeometryElementEdges& edges) {
-    std::vector<NVKSequence<u64>> chains = ChainJoiner().join(edges);
+std::vector<NVKSequence<u64>> joinNodeChains(const GeometryElementEdges& edges, const std::function<bool()>& stopped) {
+    std::vector<NVKSequence<u64>> chains = ChainJoiner().join(edges, stopped);
     for (NVKSequence<u64>& chain : chains)
         if (chain.front() > chain.back())
             std::ranges::reverse(chain.writable());

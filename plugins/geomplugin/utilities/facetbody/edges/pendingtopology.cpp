@@ -104,6 +104,8 @@ void GeomFacetBodyHelper::createNewEdges(double featureAngle, NVKIGeometryMeshEd
         return isNodeOnEdge(segment.second) ? segments.holder(edgesAt(segment.first), segment) : nullptr;
     };
     for (const auto& [chain, attributes] : chains) {
+        if (isCancelled(chain.size()))
+            return;
         const Coverage coverage = coverageOf(chain, endsMeet(chain) && !getVertexByNodeId(chain.front()), holderOf);
         for (const u64 node : coverage.coveredEnds) {
             MeshVertex vertex;
@@ -142,6 +144,8 @@ void GeomFacetBodyHelper::createNewVertexes(NVKIGeometryMeshVertexes& pending) {
     wanted.eraseIf([](const MeshVertex& vertex) { return !vertex; });
     addVertexesOnEdges(wanted);
     for (const MeshVertex& model : wanted) {
+        if (isCancelled())
+            return;
         MeshVertex vertex;
         addVertex(model->getNodeId(), vertex);
         if (vertex)
@@ -152,6 +156,8 @@ void GeomFacetBodyHelper::createNewVertexes(NVKIGeometryMeshVertexes& pending) {
 void GeomFacetBodyHelper::addVertexesOnEdges(const NVKIGeometryMeshVertexes& wanted) {
     absl::btree_map<int, NVKSequence<u64>> cutsByEdge;
     for (const MeshVertex& model : wanted) {
+        if (isCancelled())
+            return;
         const u64 node = model->getNodeId();
         const MeshVertex vertex = isNodeOnEdge(node) && !getVertexByNodeId(node) ? newVertex(node) : nullptr;
         if (!vertex)
@@ -163,6 +169,8 @@ void GeomFacetBodyHelper::addVertexesOnEdges(const NVKIGeometryMeshVertexes& wan
     }
 
     for (const auto& [edgeId, nodeIds] : cutsByEdge) {
+        if (isCancelled(nodeIds.size()))
+            return;
         const MeshEdge edge = getEdge(edgeId);
         NVKIGeometryMeshEdges pieces;
         splitEdgeWithNodes(edge, nodeIds, pieces);

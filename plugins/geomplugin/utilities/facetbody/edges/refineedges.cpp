@@ -41,6 +41,8 @@ NVKResult_24_8 GeomFacetBodyHelper::updateEdgeByWQN(double vertexAngle) {
     try {
         for (const MeshEdge& edge : m_edges) {
             const NVKSequence<u64> chain = edge->getNodeIds();
+            if (isCancelled(chain.size()))
+                return result;
             wqn::MeshRegionEdgeList pieces;
             result = kernel->splitPolylineByAngle(polylineOf(chain, m_nodeLocations), chain, vertexAngle, pieces);
             if (result.isFailure())

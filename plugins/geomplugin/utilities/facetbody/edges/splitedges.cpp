@@ -68,6 +68,11 @@ void GeomFacetBodyHelper::splitEdgeBySelfCross(NVKIGeometryMeshEdges& edges) {
     for (const MeshEdge& edge : edges | std::views::reverse) {
         if (!edge)
             continue;
+        // A cancelled run keeps the rest as they are, uncut.
+        if (isCancelled(edge->getNodeIds().size())) {
+            kept.push_back(edge);
+            continue;
+        }
         if (const auto chains = cutAtSelfCrossings(edge->getNodeIds(), edge->isClosed())) {
             const NVKIGeometryMeshEdges pieces = replaceByPieces(edge, *chains);
             kept.append({pieces.rbegin(), pieces.rend()});

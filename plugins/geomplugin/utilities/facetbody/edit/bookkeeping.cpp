@@ -11,9 +11,22 @@ void GeomFacetBodyHelper::addEdgeToNodeIdToEdgeMap(const MeshEdge& edge) {
     const NVKSequence<u64> nodes = edge->getNodeIds();
     if (nodes.empty())
         return;
-    if (const EdgesAtNode& known = m_nodeToEdges[nodes.front()]; std::ranges::count(known, edge) > 0)
+    // An edge is listed at each of its nodes or at none, so the shortest list tells: where many edges meet at one node,
+    // as at the spine of a book of solids, looking through the list there for each of them would cost their square.
+    const auto chain = withoutClosingNode(nodes);
+    const EdgesAtNode* fewest = nullptr;
+    for (const u64 node : chain) {
+        const auto known = m_nodeToEdges.find(node);
+        if (known == m_nodeToEdges.end()) {
+            fewest = nullptr;
+            break;
+        }
+        if (!fewest || known->second.size() < fewest->size())
+            fewest = &known->second;
+    }
+    if (fewest && std::ranges::count(*fewest, edge) > 0)
         return;
-    for (const u64 node : withoutClosingNode(nodes))
+    for (const u64 node : chain)
         m_nodeToEdges[node].push_back(edge);
 }
 

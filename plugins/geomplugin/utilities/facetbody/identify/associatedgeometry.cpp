@@ -28,6 +28,9 @@ struct GeomFacetBodyHelper::MeshOnGeometry {
     /// By face, the vertexes on no edge that were made for this mesh.
     absl::flat_hash_map<int, hrl::HRLLongList> freeVertexes;
 
+    /// By vertex, the number of edges that meet there.
+    mutable absl::flat_hash_map<int, std::size_t> edgeCounts;
+
     /// Nothing for a null mesh, or one without geometry.
     static std::optional<MeshOnGeometry> of(const CAEData::IMesh& mesh, const hrl::HRLIQueryTool& queryTool) {
         const CAEData::IGeometry geometry = mesh ? mesh->getGeometry() : nullptr;
@@ -53,10 +56,17 @@ struct GeomFacetBodyHelper::MeshOnGeometry {
         return owner;
     }
 
+    /// Asked once for each end of each edge, and the geometry layer finds the edges of a vertex by going through all
+    /// that lies above it: where many edges meet at one vertex, as at the spine of a book of solids, asking it again
+    /// for each of them would cost the square of their number.
     std::size_t edgeCountAt(int vertexId) const {
-        hrl::HRLLongList edges;
-        queryTool->getParentEntities(vertexId, Kind::Edge, edges);
-        return edges.size();
+        const auto [known, added] = edgeCounts.try_emplace(vertexId, 0);
+        if (added) {
+            hrl::HRLLongList edges;
+            queryTool->getParentEntities(vertexId, Kind::Edge, edges);
+            known->second = edges.size();
+        }
+        return known->second;
     }
 
     /// Whether the body has `count` entities of that kind. Once `bodyId` is known, that is not asked again.
@@ -95,6 +105,42 @@ std::size_t meshesWithArea(const CAEData::IMeshSequence& meshes) {
     return static_cast<std::size_t>(std::ranges::count_if(meshes, spansSomeArea));
 }
 
+/// The facets of a skin, each found from the one of its corners that the fewest of them share. A face looks for those
+/// at its own nodes, and where very many solids meet at a node, as at the spine of a book of them, going through all
+/// the facets there for each of their faces would cost the square of their number.
+class FacetsByCorner {
+public:
+    FacetsByCorner(const IdIndex& facets, const IdTable& facetToNodes) : m_facetToNodes(facetToNodes) {
+        absl::flat_hash_map<u64, std::size_t> facetsAt;
+        for (const u64 facet : facets.ids())
+            for (const u64 node : facetToNodes[facet])
+                ++facetsAt[node];
+        for (const u64 facet : facets.ids()) {
+            const std::span corners = facetToNodes[facet];
+            if (corners.empty())
+                continue;
+            const u64 corner =
+                *std::ranges::min_element(corners, {}, [&](u64 node) { return std::pair(facetsAt[node], node); });
+            m_facetsFrom[corner].push_back(facet);
+        }
+    }
+
+    /// Those with all their corners among `nodes`, ascending.
+    NVKSequence<u64> on(const IdIndex& nodes) const {
+        NVKSequence<u64> found;
+        for (const u64 node : nodes.ids())
+            if (const auto from = m_facetsFrom.find(node); from != m_facetsFrom.end())
+                for (const u64 facet : from->second)
+                    if (std::ranges::all_of(m_facetToNodes[facet], [&](u64 id) { return nodes.contains(id); }))
+                        found.push_back(facet);
+        return sortedUnique(std::move(found));
+    }
+
+private:
+    const IdTable& m_facetToNodes;
+    absl::flat_hash_map<u64, std::vector<u64>> m_facetsFrom;
+};
+
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
     absl::flat_hash_map<u64, MeshRegion> index;
     for (const MeshRegion& region : regions)
@@ -114,20 +160,21 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         GeomOperationProgressHelper::instance().hidePropressBar();
         return read;
     }
-    // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
-    const bool readingStopped = m_cancelPoll.cancelled;
-    m_cancelPoll = {};
-    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry) || readingStopped)
+    // Each stage stops at a cancel, and the run ends after it, unfinished.
+    if (!advanceProgress(progress, progressAfterReading, MessageId::IdentifyingFromGeometry))
         return makePluginErrorResult(MessageId::IdentificationCancelled);
 
     identifyAllRegionsForGeometryMesh();
     NVKResult_24_8 result = is3DMesh() ? collect3DRegionShellData(meshBody) : success();
-    if (result.isOk())
+    if (result.isOk() && !m_cancelPoll.cancelled)
         result = identifyAllToposByAssociatedGeometry();
     if (result.isFailure()) {
         GeomOperationProgressHelper::instance().hidePropressBar();
         return result;
     }
+    if (stoppedWithin(progress))
+        return progress.result;
+    m_cancelPoll = {};
 
     indexEdgesAndVertexes();
     completeTopology();
@@ -137,11 +184,13 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         createInteraction(m_surfaceMeshData, m_interactionId);
     }
 
-    // It is too late to cancel.
+    // The topology is whole, but a cancel at the last report still makes the run a cancelled one.
     GeomOperationProgressHelper::instance().geomPluginHandleProcessBar(1.0, progress.cancelled);
     if (m_faces.empty() && m_edges.empty() && m_vertexes.empty())
         return makePluginErrorResult(MessageId::NothingIdentified);
-    return m_bTopoRefused ? genericFailure() : result;
+    if (m_bTopoRefused)
+        return genericFailure();
+    return progress.cancelled ? makePluginErrorResult(MessageId::IdentificationCancelled) : result;
 }
 
 void GeomFacetBodyHelper::identifyAllRegionsForGeometryMesh() {
@@ -183,6 +232,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
+        if (isCancelled())
+            return success();
         const auto curve = MeshOnGeometry::of(mesh, queryTool);
         if (!curve)
             continue;
@@ -191,7 +242,9 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         for (const u64 element : mesh->getElementIds())
             if (const auto edges = m_elementToElementEdges[element]; edges.size() == 1)
                 lines.push_back(edges.front());
-        std::vector<NVKSequence<u64>> chains = joinNodeChains(lines);
+        std::vector<NVKSequence<u64>> chains = joinNodeChains(lines, [this] { return isCancelled(); });
+        if (m_cancelPoll.cancelled)
+            return success();
         if (chains.size() != 1)
             continue;
 
@@ -212,6 +265,8 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
     const std::size_t faceCount = meshesWithArea(meshes);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
+        if (isCancelled())
+            return success();
         auto surface = MeshOnGeometry::of(mesh, queryTool);
         if (!surface)
             continue;
@@ -219,9 +274,13 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
             return meshDiffersFromGeometry();
 
         addVertexesAndEdgesOfGeometry(*surface);
+        if (m_cancelPoll.cancelled)
+            return success();
         for (const int geomFaceId : surface->below(surface->entityId, Kind::Face)) {
             // A mesh may list its elements in any order, and a face holds its own in ascending order.
             const NVKSequence<u64> elementIds = sorted(getGeomRefElementIds(geomFaceId));
+            if (isCancelled(elementIds.size() + 1))
+                return success();
             if (elementIds.empty())
                 continue;
             if (const MeshFace face = addFaceOfGeometry(*surface, geomFaceId, m_regions.all().front())) {
@@ -230,8 +289,11 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
             }
         }
     }
-    for (const MeshFace& face : m_faces)
+    for (const MeshFace& face : m_faces) {
+        if (isCancelled(face->getElementIds().size()))
+            return success();
         identifyFaceTopo(face, true, face->getChildren());
+    }
     return success();
 }
 
@@ -243,8 +305,12 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
     const auto regions = bySmallestElement(m_regions.all());
     absl::flat_hash_map<int, int> geomFaceIds;
     for (const CAEData::IMesh& mesh : continuousMesh->getMeshes()) {
+        if (isCancelled())
+            return success();
         auto solid = MeshOnGeometry::of(mesh, queryTool);
         const NVKSequence<u64> elementIds = solid ? getGeomRefElementIds(solid->entityId) : NVKSequence<u64>();
+        if (isCancelled(elementIds.size()))
+            return success();
         const auto found = elementIds.empty() ? regions.end() : regions.find(std::ranges::min(elementIds));
         if (found == regions.end())
             continue;
@@ -252,10 +318,16 @@ NVKResult_24_8 GeomFacetBodyHelper::identifySolidByAssociatedGeometry(const CAED
         const MeshRegion& region = found->second;
         m_vtkIdToTopo[solid->entityId] = region;
         addVertexesAndEdgesOfGeometry(*solid);
-        addFacesOfSolid(*solid, region, geomFaceIds);
+        if (!m_cancelPoll.cancelled)
+            addFacesOfSolid(*solid, region, geomFaceIds);
+        // A cancelled solid has only some of its faces, and its facets can't be counted.
+        if (m_cancelPoll.cancelled)
+            return success();
 
         std::size_t facetCount = 0;
         for (const MeshFace& face : region->getChildren()) {
+            if (isCancelled(face->getElementIds().size()))
+                return success();
             identifyFaceTopo(face, true, face->getChildren());
             facetCount += face->getElementIds().size();
         }
@@ -269,8 +341,11 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
                                           absl::flat_hash_map<int, int>& geomFaceIds) {
     // A solid that touches this one may have a facet with all its corners on this one's skin.
     const IdIndex shell(sortedUnique(region->getShellElementIds()));
+    const FacetsByCorner shellFacets(shell, m_elementToNodes);
     absl::btree_set<int> facesThatLostFacets;
     for (const int geomFaceId : mesh.below(mesh.entityId, Kind::Face)) {
+        if (isCancelled())
+            return;
         if (const auto shared = quietCast<MeshFace>(topoOfGeometry(geomFaceId))) {
             linkFaceToRegion(shared, region);
             continue;
@@ -286,9 +361,7 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
 
         // A facet may have all its corners on the border of a face that it doesn't lie on. The nearer face gets it.
         NVKSequence<u64> facets;
-        for (const u64 facet : elementsOnNodes(IdIndex(sortedUnique(std::move(nodeIds))))) {
-            if (!shell.contains(facet))
-                continue;
+        for (const u64 facet : shellFacets.on(IdIndex(sortedUnique(std::move(nodeIds))))) {
             if (const int owner = m_elementToFace[facet]; owner != ElementFaceMap::noFace) {
                 if (!isElementOnHRLFace(geomFaceId, geomFaceIds[owner], facet))
                     continue;
@@ -310,13 +383,19 @@ void GeomFacetBodyHelper::addFacesOfSolid(const MeshOnGeometry& mesh, const Mesh
 }
 
 void GeomFacetBodyHelper::addVertexesAndEdgesOfGeometry(MeshOnGeometry& mesh) {
-    for (const int vertexId : mesh.below(mesh.entityId, Kind::Vertex))
+    for (const int vertexId : mesh.below(mesh.entityId, Kind::Vertex)) {
+        if (isCancelled())
+            return;
         if (!topoOfGeometry(vertexId) && addVertexOfGeometry(mesh, vertexId) && mesh.edgeCountAt(vertexId) == 0)
             mesh.freeVertexes[mesh.ownerOf(vertexId, Kind::Face)].push_back(vertexId);
+    }
 
-    for (const int edgeId : mesh.below(mesh.entityId, Kind::Edge))
+    for (const int edgeId : mesh.below(mesh.entityId, Kind::Edge)) {
+        if (isCancelled())
+            return;
         if (!topoOfGeometry(edgeId))
             addBorderEdge(mesh, edgeId);
+    }
 }
 
 void GeomFacetBodyHelper::addBorderEdge(const MeshOnGeometry& mesh, int geomEdgeId) {

@@ -38,12 +38,16 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::EntityR
         m_identifiedOption = request;
     }
 
-    // Tracking starts once the topology is complete. Anything less must not pass for the answer to this request.
+    // Tracking starts once the topology is complete. Anything less must not pass for the answer to this request, nor
+    // must a run that the user cancelled at its last report, when nothing was left to stop.
     const ScopeExit forgetUnfinishedRequest([this] {
         if (!m_bTracking)
             m_identifiedOption = {};
     });
-    return identifyBasicTopology(storedBody, request);
+    const NVKResult_24_8 result = identifyBasicTopology(storedBody, request);
+    if (result.getCode() == makePluginErrorResult(MessageId::IdentificationCancelled).getCode())
+        m_identifiedOption = {};
+    return result;
 }
 
 NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBody& meshBody,
@@ -105,11 +109,15 @@ bool GeomFacetBodyHelper::identifyFromFaces(const CAEData::IMeshBody& meshBody, 
                                                    request.m_segmentationOption);
     if (stoppedWithin(progress, refined.isFailure()))
         return false;
+    for (const MeshFace& face : m_faces) {
+        if (isCancelled())
+            break;
+        linkFaceToRegions(face, face->getParents());
+    }
+    if (stoppedWithin(progress))
+        return false;
     // No stage can stop from here on: the run finishes, and the final report tells whether it was cancelled.
     m_cancelPoll = {};
-
-    for (const MeshFace& face : m_faces)
-        linkFaceToRegions(face, face->getParents());
     completeTopology();
     return true;
 }

@@ -52,9 +52,12 @@ NVKResult_24_8 GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& 
     if (NVKResult_24_8 result = collectElements(meshBody, data, 1); result.isFailure())
         return result;
 
-    for (const CAEData::ElementStruct& element : data.elements)
+    for (const CAEData::ElementStruct& element : data.elements) {
+        if (isCancelled())
+            return success();
         for (const GeometryElementEdge& edge : m_elementToElementEdges[element.id])
             m_elementEdgeToCurveElement[edge] = element.id;
+    }
     return success();
 }
 

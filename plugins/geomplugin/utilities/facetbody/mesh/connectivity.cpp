@@ -36,11 +36,15 @@ void GeomFacetBodyHelper::splitElementsGroupByConnectivity(bool byElementEdges,
     groups = std::move(parts);
 }
 
-void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains) {
+void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains,
+                                        const std::function<bool()>& stopped) {
+    const auto isStopped = [&stopped] { return stopped && stopped(); };
     GeometryElementEdges edges;
     IdMap<u64, int> degrees;
     absl::flat_hash_set<GeometryElementEdge> seen;
     for (const u64 element : lines.elements()) {
+        if (isStopped())
+            return;
         for (const GeometryElementEdge& edge : lines[element]) {
             // A line from a node to itself has no length, and leads nowhere; the copies of a line are one line, as
             // those of a surface element are one piece of surface.
@@ -51,8 +55,11 @@ void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64
             ++degrees[edge.second];
         }
     }
-    for (const NVKSequence<u64>& chain : walkNodeChains(std::move(edges)))
+    for (const NVKSequence<u64>& chain : walkNodeChains(std::move(edges), stopped)) {
+        if (isStopped())
+            return;
         chains.append(cutAtBranches(chain, [&](u64 node) { return degrees[node] > 2; }));
+    }
 }
 
 void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementToFaces,
@@ -112,14 +119,19 @@ void split3DElementsGroupByConnectivity(const FlatTable<std::uint32_t>& elementT
 
 std::vector<std::pair<u64, u64>> copiesOfSolids(const FlatTable<std::uint32_t>& elementToFaces,
                                                 const FlatRows<u64>& faceToElements) {
-    // Copies share every face, so the first is enough to meet them; the rows of faces ascend, and so are equal.
+    // Copies share every face, so any one of them is enough to meet them; the rows of faces ascend, and so are equal.
+    // The face with the fewest elements on it is looked through: where many solids stand on one element face, each has
+    // others of its own, and looking through the shared one for each of them would cost the square of their number.
+    // The elements on a face ascend in position, so the first copy met is the first of them on any face.
     std::vector<std::pair<u64, u64>> copies;
     const std::span ids = elementToFaces.keys.ids();
     for (IdIndex::Position element = 0; element < ids.size(); ++element) {
         const std::span faces = elementToFaces.rows[element];
         if (faces.empty())
             continue;
-        for (const u64 other : faceToElements[faces.front()]) {
+        const std::uint32_t fewest =
+            *std::ranges::min_element(faces, {}, [&](std::uint32_t face) { return faceToElements[face].size(); });
+        for (const u64 other : faceToElements[fewest]) {
             const IdIndex::Position position = elementToFaces.keys.find(other);
             if (position >= element)
                 break;

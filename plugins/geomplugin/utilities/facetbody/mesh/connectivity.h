@@ -2,11 +2,15 @@
 
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshtables.h"
 
+#include <functional>
+
 // The connected pieces of lines and of solids. Those of surface elements come from `EdgeElementTable`.
 namespace kyt::lumo::plugin::geometry {
 
-/// Appends the node chains that the lines form, cut where more than two meet.
-void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains);
+/// Appends the node chains that the lines form, cut where more than two meet. Asks `stopped` every step or so, and
+/// leaves the chains unfinished once it answers true.
+void split1DElementsGroupByConnectivity(const ElementEdgeTable& lines, NVKUInt64SequenceSequence& chains,
+                                        const std::function<bool()>& stopped = {});
 
 /// Appends the pieces of solid elements that hang together across their faces, ascending in and among themselves.
 /// Elements without faces are left out.

@@ -124,6 +124,8 @@ NVKResult_24_8 GeomFacetBodyHelper::collect3DRegionShellData(const CAEData::IMes
     NVKSequence<u64> allNodeIds(records.size());
     std::ranges::transform(records, allNodeIds.writable().begin(), &CAEData::NodeStruct::id);
     mapDisplayMeshData(meshBody, IdIndex(std::move(allNodeIds)), {});
+    if (isCancelled(records.size()))
+        return success();
     m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
     return success();
 }
