@@ -75,14 +75,6 @@ protected:
                 topo->setAttributes({oneOf(attributes)});
     }
 
-    NVKResult_24_8 createBodies() {
-        appfw::IURCommandSeq commands;
-        GeomNURBSCreationResult made;
-        helper.setAssociateMesh(false);
-        helper.identifiedFacetedTopologyEdited();
-        return helper.createFacetBody(false, false, false, false, false, commands, made).result;
-    }
-
     NVKSequence<GeomFacetBodyResolveData> m_snapshots;
 
 private:
