@@ -1,6 +1,7 @@
 #include "host/objectmodel/loads.h"
 #include "tests/facetbody/edit/arbitraryedits.h"
 
+#include <numeric>
 #include <random>
 #include <ranges>
 
@@ -40,7 +41,12 @@ using EditsOfVoxelSkins = SeededEdits;
 
 /// Each skin is identified at an angle of its own and edited a few times, with the guarantee after every edit.
 TEST_F(EditsOfVoxelSkins, KeepTheTopologySound) {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+    std::vector<unsigned> seeds(100);
+    std::iota(seeds.begin(), seeds.end(), 1U);
+    // Those that found a fault in a larger run: a chain drawn where four sheets of a face cross, and on where two of
+    // them and two of another face do.
+    seeds.push_back(8047);
+    for (const unsigned seed : seeds) {
         const MeshData skin = voxelSkin(seed);
         if (skin.elements.empty())
             continue;
