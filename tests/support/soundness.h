@@ -16,7 +16,7 @@ namespace kyt::lumo::plugin::geometry {
 /// - a face's edges cover its whole border, and its other edges lie inside it;
 /// - each loop that a face would hand to the geometry layer is a closed walk, and every edge on the face's border lies
 ///   in one of them;
-/// - no two edges share an element edge;
+/// - no two edges share an element edge, and each face has as many sides all along an edge of it;
 /// - an open edge has a vertex at each end, and no edge has one elsewhere or passes through another;
 /// - no object is listed twice;
 /// - the indexes of nodes and elements agree with the objects.

@@ -1,19 +1,22 @@
 #include "host/objectmodel/loads.h"
 #include "tests/facetbody/edit/arbitraryedits.h"
 
+#include <numeric>
 #include <random>
 #include <ranges>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
-class RandomEdits : public ArbitraryEdits, public testing::WithParamInterface<Shape> {
+class SeededEdits : public ArbitraryEdits {
 protected:
     // The standard distributions differ between libraries, and the generator doesn't.
     std::size_t below(std::size_t count) override { return m_random() % count; }
 
     std::mt19937 m_random;
 };
+
+class RandomEdits : public SeededEdits, public testing::WithParamInterface<Shape> {};
 
 TEST_P(RandomEdits, KeepTheTopologySound) {
     ASSERT_OK(identify(addMeshes(GetParam().make())));
@@ -31,6 +34,36 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
         }
         ASSERT_OK(createBodies()) << "seed " << seed << history;
         ASSERT_TRUE(topologyIsSound()) << "seed " << seed << history;
+    }
+}
+
+using EditsOfVoxelSkins = SeededEdits;
+
+/// Each skin is identified at an angle of its own and edited a few times, with the guarantee after every edit.
+TEST_F(EditsOfVoxelSkins, KeepTheTopologySound) {
+    std::vector<unsigned> seeds(100);
+    std::iota(seeds.begin(), seeds.end(), 1U);
+    // Those that found a fault in a larger run: a chain drawn where four sheets of a face cross, and on where two of
+    // them and two of another face do.
+    seeds.push_back(8047);
+    for (const unsigned seed : seeds) {
+        const MeshData skin = voxelSkin(seed);
+        if (skin.elements.empty())
+            continue;
+        helper.clear();
+        const double angle = std::array{30.0, 100.0, 180.0}[seed % 3];
+        ASSERT_OK(identify(skin, {.angle = angle, .vertexAngle = angle})) << "skin " << seed;
+        ASSERT_TRUE(topologyIsSound()) << "skin " << seed;
+        scatterAttributes();
+
+        m_random.seed(seed);
+        m_snapshots = {snapshot()};
+        std::string history;
+        for (int count = 0; count < 15; ++count) {
+            history += ", " + step();
+            ASSERT_TRUE(topologyIsSound()) << "skin " << seed << history;
+        }
+        ASSERT_OK(createBodies()) << "skin " << seed << history;
     }
 }
 
