@@ -161,8 +161,8 @@ TEST_F(AssociatedGeometry, GivesBackTheTopologyThatTheBodyWasMadeOf) {
     }
 }
 
-// Elements that bound no cell or face of the body, such as bars and a copy of a skin facet, make no topology of their
-// own, neither in the mesh data of the rest nor as a further mesh part.
+// Elements that bound no cell, face or edge of the body, such as bars on a solid or a shell and copies of a skin facet
+// or of a bar, make no topology of their own, neither in the mesh data of the rest nor as a further mesh part.
 TEST_F(AssociatedGeometry, ElementsBesideTheBodysOwnComeBackAsTheyWent) {
     const MeshData cube = shapes::hexBlock(1, 1, 1);
     const MeshData plate = shapes::quadPlate(4, 2);
@@ -173,6 +173,8 @@ TEST_F(AssociatedGeometry, ElementsBesideTheBodysOwnComeBackAsTheyWent) {
         {"cube and a skin facet", {cube, quadOn(cube, {1, 3, 4, 2}, 101)}},
         {"plate and stiffeners", {plate, stiffeners}},
         {"stiffened plate", {shapes::merged(plate, stiffeners)}},
+        {"bars and a copy of one", {shapes::barL(2), barsOn(shapes::barL(2), {2, 1}, 101)}},
+        {"bars with a copy of one", {shapes::merged(shapes::barL(2), barsOn(shapes::barL(2), {2, 1}, 101))}},
     };
     for (const auto& [name, meshes] : cases) {
         SCOPED_TRACE(name);

@@ -98,6 +98,36 @@ std::size_t meshesOfEntities(const CAEData::IMeshSequence& meshes, int dimension
         meshes, [dimension](const CAEData::IMesh& mesh) { return holdsElementsOf(mesh, dimension); }));
 }
 
+/// The meshes of lines that stand for an edge of the body, or for a run of lines that should have one. A copy of a
+/// bar lies beside the body's edges, and comes back in a further mesh on no geometry, along the others.
+std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdgeTable& elementEdges) {
+    absl::flat_hash_set<GeometryElementEdge> onGeometry;
+    std::vector<CAEData::IMesh> offGeometry;
+    std::size_t count = 0;
+    for (const CAEData::IMesh& mesh : meshes) {
+        if (!holdsElementsOf(mesh, 1))
+            continue;
+        if (!mesh->getGeometry()) {
+            offGeometry.push_back(mesh);
+            continue;
+        }
+        ++count;
+        for (const u64 element : mesh->getElementIds())
+            for (const GeometryElementEdge& edge : elementEdges[element])
+                onGeometry.insert(edge.normalized());
+    }
+
+    const auto isBeside = [&](u64 element) {
+        return std::ranges::all_of(elementEdges[element], [&](const GeometryElementEdge& edge) {
+            return onGeometry.contains(edge.normalized());
+        });
+    };
+    for (const CAEData::IMesh& mesh : offGeometry)
+        if (!std::ranges::all_of(mesh->getElementIds(), isBeside))
+            ++count;
+    return count;
+}
+
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
     absl::flat_hash_map<u64, MeshRegion> index;
     for (const MeshRegion& region : regions)
@@ -183,7 +213,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
-    const std::size_t edgeCount = meshesOfEntities(meshes, 1);
+    const std::size_t edgeCount = meshesOfEdges(meshes, m_elementToElementEdges);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         const auto curve = MeshOnGeometry::of(mesh, queryTool);
