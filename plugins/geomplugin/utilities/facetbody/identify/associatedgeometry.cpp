@@ -5,6 +5,7 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/identify/geometryreferences.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -92,12 +93,6 @@ bool holdsElementsOf(const CAEData::IMesh& mesh, int dimension) {
     });
 }
 
-/// The meshes that stand for an entity of the body, or for a piece of the mesh that should have one.
-std::size_t meshesOfEntities(const CAEData::IMeshSequence& meshes, int dimension) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        meshes, [dimension](const CAEData::IMesh& mesh) { return holdsElementsOf(mesh, dimension); }));
-}
-
 /// The meshes of lines that stand for an edge of the body, or for a run of lines that should have one. A copy of a
 /// bar lies beside the body's edges, and comes back in a further mesh on no geometry, along the others.
 std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdgeTable& elementEdges) {
@@ -128,6 +123,18 @@ std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdg
     return count;
 }
 
+/// The meshes that can stand for a face, as they hold a surface element with area. Those without area are read as no
+/// facet, so no face of the body takes them, and they come back in a further mesh of their own, on no geometry.
+std::size_t meshesWithArea(const CAEData::IMeshSequence& meshes) {
+    const auto spansSomeArea = [](const CAEData::IMesh& mesh) {
+        const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
+        return std::ranges::any_of(data.elements, [&](const CAEData::ElementStruct& element) {
+            return CAEData::dimensionOf(element.shape) == 2 && spansArea(data, element);
+        });
+    };
+    return static_cast<std::size_t>(std::ranges::count_if(meshes, spansSomeArea));
+}
+
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
     absl::flat_hash_map<u64, MeshRegion> index;
     for (const MeshRegion& region : regions)
@@ -143,7 +150,10 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         return genericFailure();
 
     Progress progress = startProgress(MessageId::ReadingAssociatedGeometry);
-    collectBasicMeshData(meshBody);
+    if (NVKResult_24_8 read = collectBasicMeshData(meshBody); read.isFailure()) {
+        GeomOperationProgressHelper::instance().hidePropressBar();
+        return read;
+    }
     // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
     const bool readingStopped = m_cancelPoll.cancelled;
     m_cancelPoll = {};
@@ -242,7 +252,7 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
-    const std::size_t faceCount = meshesOfEntities(meshes, 2);
+    const std::size_t faceCount = meshesWithArea(meshes);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         auto surface = MeshOnGeometry::of(mesh, queryTool);
