@@ -93,6 +93,46 @@ NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
 }
 
+/// Whether the mesh holds an element of that dimension. Each cell, face or edge of a body has such a mesh, while the
+/// elements that none of them took, such as bars on a shell or a copy of a skin facet, come in a mesh of their own
+/// that lies on no geometry and has no part in the topology.
+bool holdsElementsOf(const CAEData::IMesh& mesh, int dimension) {
+    const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
+    return std::ranges::any_of(data.elements, [dimension](const CAEData::ElementStruct& element) {
+        return CAEData::dimensionOf(element.shape) == dimension;
+    });
+}
+
+/// The meshes of lines that stand for an edge of the body, or for a run of lines that should have one. A copy of a
+/// bar lies beside the body's edges, and comes back in a further mesh on no geometry, along the others.
+std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdgeTable& elementEdges) {
+    absl::flat_hash_set<GeometryElementEdge> onGeometry;
+    std::vector<CAEData::IMesh> offGeometry;
+    std::size_t count = 0;
+    for (const CAEData::IMesh& mesh : meshes) {
+        if (!holdsElementsOf(mesh, 1))
+            continue;
+        if (!mesh->getGeometry()) {
+            offGeometry.push_back(mesh);
+            continue;
+        }
+        ++count;
+        for (const u64 element : mesh->getElementIds())
+            for (const GeometryElementEdge& edge : elementEdges[element])
+                onGeometry.insert(edge.normalized());
+    }
+
+    const auto isBeside = [&](u64 element) {
+        return std::ranges::all_of(elementEdges[element], [&](const GeometryElementEdge& edge) {
+            return onGeometry.contains(edge.normalized());
+        });
+    };
+    for (const CAEData::IMesh& mesh : offGeometry)
+        if (!std::ranges::all_of(mesh->getElementIds(), isBeside))
+            ++count;
+    return count;
+}
+
 /// The meshes that can stand for a face, as they hold a surface element with area. Those without area are read as no
 /// facet, so no face of the body takes them, and they come back in a further mesh of their own, on no geometry.
 std::size_t meshesWithArea(const CAEData::IMeshSequence& meshes) {
@@ -201,6 +241,8 @@ void GeomFacetBodyHelper::identifyAllRegionsForGeometryMesh() {
     std::vector<NVKSequence<u64>> groups;
     for (const CAEData::IMesh& mesh : continuousMesh->getMeshes()) {
         const std::uint8_t dimension = mesh ? mesh->getDimension() : 0;
+        if (!holdsElementsOf(mesh, dimension))
+            continue;
         if (dimension == 3 || (dimension == 2 && groups.empty()))
             groups.push_back(mesh->getElementIds());
         else if (dimension == 2)
@@ -230,6 +272,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
+    const std::size_t edgeCount = meshesOfEdges(meshes, m_elementToElementEdges);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         if (isCancelled())
@@ -248,7 +291,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         if (chains.size() != 1)
             continue;
 
-        if (!curve->bodyHas(meshes.size(), Kind::Edge, bodyId))
+        if (!curve->bodyHas(edgeCount, Kind::Edge, bodyId))
             return meshDiffersFromGeometry();
         addCurveEdge(*curve, std::move(chains.front()));
     }
