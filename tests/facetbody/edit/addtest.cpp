@@ -124,5 +124,30 @@ TEST_F(AddVertex, ChangesNothingWhenItFails) {
     EXPECT_TRUE(topologyIsSound());
 }
 
+TEST_F(AddEdge, SplitsEveryFaceThatLiesAlongTheChain) {
+    // A strip of three squares glued on a plate as a second mesh: two faces on the same elements' sides.
+    using host::ElementShape;
+    MeshData plate;
+    for (u64 j = 0; j <= 2; ++j)
+        for (u64 i = 0; i <= 3; ++i)
+            plate.addNode(1 + i + 4 * j, {double(i), double(j), 0});
+    const Nodes strip[] = {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}};
+    for (const Nodes& corners : strip)
+        plate.addElement(plate.elements.size() + 1, ElementShape::Quadrilateral, corners);
+    plate.addElement(4, ElementShape::Quadrilateral, {5, 6, 10, 9});
+    plate.addElement(5, ElementShape::Quadrilateral, {7, 8, 12, 11});
+    MeshData patch{.nodes = plate.nodes};
+    for (const Nodes& corners : strip)
+        patch.addElement(11 + patch.elements.size(), ElementShape::Quadrilateral, corners);
+    ASSERT_OK(identify(addMeshes({plate, patch}), {.angle = 70, .vertexAngle = 40}));
+
+    draw({9, 10, 6, 7, 3, 4, 8}, 180);
+
+    EXPECT_TRUE(topologyIsSound());
+    const MeshEdge across = edgeBetween(3, 7);
+    ASSERT_TRUE(across);
+    EXPECT_THAT(across->getParents(), UnorderedElementsAre(faceOf(2), faceOf(3), faceOf(12), faceOf(13)));
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry
