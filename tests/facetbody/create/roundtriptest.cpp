@@ -14,33 +14,55 @@ using Package = GeomFacetedBodyURPackage;
 struct Generator {
     const char* name;
     RandomModel (RandomMeshes::*make)();
-    /// How many seeds a run tries, from 1 on.
-    unsigned seeds;
     /// Seeds that show faults which are being mended elsewhere: those of the first set are left out, and those of the
     /// second stop after the first body.
     std::set<unsigned> heldBack = {};
     std::set<unsigned> onlyToTheBody = {};
 };
 
+/// How many seeds each generator tries, from 1 on. `KYT_ROUND_TRIPS` asks for more, for a long run by hand, which
+/// tries every seed all the way and says what it found.
+unsigned seedCount() {
+    const char* asked = std::getenv("KYT_ROUND_TRIPS");
+    return asked == nullptr ? 0 : unsigned(std::strtoul(asked, nullptr, 10));
+}
+constexpr unsigned seedsInCI = 40;
+
+/// What the seeds of one generator came to.
+struct Tally {
+    unsigned meshes = 0;
+    unsigned editSequences = 0;
+    unsigned bodies = 0;
+    unsigned refusedForCopies = 0;
+    std::vector<unsigned> failed;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Tally& tally) {
+        stream << tally.meshes << " meshes, " << tally.editSequences << " edit sequences, " << tally.bodies
+               << " bodies, " << tally.refusedForCopies << " refused for copied elements, " << tally.failed.size()
+               << " failed";
+        for (std::size_t seed = 0; seed < std::min<std::size_t>(tally.failed.size(), 30); ++seed)
+            stream << (seed == 0 ? ": seeds " : " ") << tally.failed[seed];
+        return stream;
+    }
+};
+
 // The seeds held back show these faults:
 // - an edit where three or more sheets meet on an element edge leaves a loop that is no closed walk (voxel skins 13
 //   and 17, duplicated elements 10, 11 and 16, shells on shells 11, 17 and 20);
-// - a chain drawn along element edges where two faces meet becomes an edge of one of them only (voxel skins 12, shells
-//   on shells 2, 8, 10, 13 and 36);
 // - a shell with bars, identified again from its body, is said to no longer match its geometry;
 // - a solid with a shell on its skin comes back from its body with one region more, and its second body does not
 //   close.
 const Generator generators[] = {
-    {"VoxelSkins", &RandomMeshes::voxelSkin, 40, {12, 13, 17}},
-    {"TouchingSolids", &RandomMeshes::touchingSolids, 40},
-    {"HoledClosedSurfaces", &RandomMeshes::holedClosedSurface, 40},
-    {"MixedPlates", &RandomMeshes::mixedPlate, 40},
-    {"DuplicatedElements", &RandomMeshes::duplicated, 40, {10, 11, 16}},
-    {"ShellsOnShells", &RandomMeshes::shellOnShell, 40, {2, 8, 10, 11, 13, 17, 20, 36}},
-    {"BarsOnShells", &RandomMeshes::barsOnShell, 40, {}, {1,  3,  4,  5,  7,  8,  9,  10, 15, 16, 18, 19, 20,
-                                                          21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 33, 36, 39}},
-    {"ShellsOnSolids", &RandomMeshes::shellOnSolid, 40, {}, {1,  2,  3,  4,  6,  8,  9,  11, 12, 17,
-                                                             19, 24, 26, 31, 34, 35, 36, 37, 38, 40}},
+    {"VoxelSkins", &RandomMeshes::voxelSkin, {13, 17}},
+    {"TouchingSolids", &RandomMeshes::touchingSolids},
+    {"HoledClosedSurfaces", &RandomMeshes::holedClosedSurface},
+    {"MixedPlates", &RandomMeshes::mixedPlate},
+    {"DuplicatedElements", &RandomMeshes::duplicated, {10, 11, 16}},
+    {"ShellsOnShells", &RandomMeshes::shellOnShell, {11, 17, 20}},
+    {"BarsOnShells", &RandomMeshes::barsOnShell, {}, {1,  3,  4,  5,  7,  8,  9,  10, 15, 16, 18, 19, 20,
+                                                      21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 33, 36, 39}},
+    {"ShellsOnSolids", &RandomMeshes::shellOnSolid, {}, {1,  2,  3,  4,  6,  8,  9,  11, 12, 17,
+                                                         19, 24, 26, 31, 34, 35, 36, 37, 38, 40}},
 };
 
 /// The geometry layer's answer to facets that don't form a valid face.
@@ -82,6 +104,7 @@ protected:
     int edit(unsigned seed, std::string& history) {
         m_random.seed(seed);
         m_snapshots = {snapshot()};
+        ++m_tally.editSequences;
         const int count = 2 + int(below(4));
         for (int step = 0; step < count; ++step) {
             history += ", " + this->step();
@@ -127,7 +150,7 @@ protected:
             EXPECT_TRUE(snapshot() == end) << history;
     }
 
-    void roundTrip(unsigned seed) {
+    void roundTrip(unsigned seed, bool allTheWay) {
         RandomMeshes random(seed);
         const Request request = random.request();
         RandomModel model = (random.*GetParam().make)();
@@ -135,7 +158,9 @@ protected:
         const MeshHandle mesh = addModel(host, std::move(model));
         if (mesh.mesh->getElementIds().empty())
             return;
-        std::string history = "seed " + std::to_string(seed) + ": identify";
+        ++m_tally.meshes;
+        std::string history = "seed " + std::to_string(seed) + ", " +
+                              std::to_string(mesh.mesh->getElementIds().size()) + " elements: identify";
         const NVKResult_24_8 identified = identify(mesh, request);
         EXPECT_OK(identified) << history;
         if (identified.isFailure() || !check(history))
@@ -155,14 +180,16 @@ protected:
         // Where the copies lie on no edge, the geometry layer's own reason stands.
         if (mayRefuse && (first.getCode() == std::int32_t(MessageId::MeshHasDuplicatedElements) ||
                           first.getCode() == facetsCoincide)) {
+            ++m_tally.refusedForCopies;
             undoAndRedo(edits, start, history, true);
             return;
         }
         EXPECT_OK(first) << history;
         if (first.isFailure() || !check(history))
             return;
+        ++m_tally.bodies;
         FacetEditCommand::record(u"create");
-        if (GetParam().onlyToTheBody.contains(seed)) {
+        if (!allTheWay && GetParam().onlyToTheBody.contains(seed)) {
             undoAndRedo(edits + 1, start, history);
             return;
         }
@@ -188,6 +215,7 @@ protected:
         EXPECT_OK(second) << history;
         if (second.isFailure() || !check(history))
             return;
+        ++m_tally.bodies;
         FacetEditCommand::record(u"create");
 
         undoAndRedo(editsAgain + 1, fromBody, history);
@@ -196,15 +224,25 @@ protected:
 
     host::UndoStack& stack = host.get<host::UndoStack>();
     std::mt19937 m_random;
+    Tally m_tally;
 };
 
 TEST_P(RoundTrip, KeepsTheTopologySoundAndGivesItBack) {
-    for (unsigned seed = 1; seed <= GetParam().seeds; ++seed) {
-        if (GetParam().heldBack.contains(seed))
+    const unsigned asked = seedCount();
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    for (unsigned seed = 1; seed <= (asked > 0 ? asked : seedsInCI); ++seed) {
+        if (asked == 0 && GetParam().heldBack.contains(seed))
             continue;
-        roundTrip(seed);
+        const int before = failures();
+        roundTrip(seed, asked > 0);
+        if (failures() != before)
+            m_tally.failed.push_back(seed);
         helper.clear();
     }
+    if (asked > 0)
+        std::cout << GetParam().name << ": " << m_tally << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::ValuesIn(generators),
