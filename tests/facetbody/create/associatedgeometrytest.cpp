@@ -71,6 +71,25 @@ MeshData sheetWithAChordFromItsCorner() {
                  {{1, 2, 7}, {2, 3, 7}, {3, 4, 7}, {4, 1, 7}, {1, 4, 6}, {4, 5, 6}});
 }
 
+/// Bars from node to node, numbered from `firstId`; the nodes are those of the mesh that they stand on.
+MeshData barsOn(const MeshData& mesh, std::initializer_list<u64> nodeIds, u64 firstId) {
+    MeshData bars;
+    for (const u64 node : nodeIds)
+        bars.addNode(node, std::ranges::find(mesh.nodes, node, &CAEData::NodeStruct::id)->location);
+    for (auto node = nodeIds.begin(); std::next(node) != nodeIds.end(); ++node)
+        bars.addElement(firstId++, CAEData::ElementShape::Line, {*node, *std::next(node)});
+    return bars;
+}
+
+/// A quadrilateral on those nodes of the mesh, with the id `id`.
+MeshData quadOn(const MeshData& mesh, std::initializer_list<u64> nodeIds, u64 id) {
+    MeshData quad = barsOn(mesh, nodeIds, id);
+    quad.elements.clear();
+    quad.connectivity.clear();
+    quad.addElement(id, CAEData::ElementShape::Quadrilateral, nodeIds);
+    return quad;
+}
+
 class AssociatedGeometry : public CreationFixture {
 protected:
     /// The topology without its ids: what each object lies on, how many parents it has, and an edge's flags.
@@ -102,6 +121,16 @@ protected:
         EXPECT_TRUE(topologyIsSound());
     }
 
+    /// From the mesh to a body, back from that body to the same topology, and on to a second body.
+    void expectRoundTrip(const MeshHandle& mesh, const Request& request = {}) {
+        ASSERT_OK(identify(mesh, request));
+        ASSERT_TRUE(topologyIsSound());
+        expectSameTopologyFromBody(mesh);
+        helper.identifiedFacetedTopologyEdited();
+        ASSERT_OK(create());
+        EXPECT_THAT(made.facetBodyIds, SizeIs(1));
+    }
+
     void addVertexAt(u64 node) {
         MeshVertex vertex;
         ASSERT_OK(helper.addVertex(node, vertex));
@@ -130,6 +159,43 @@ TEST_F(AssociatedGeometry, GivesBackTheTopologyThatTheBodyWasMadeOf) {
         ASSERT_OK(identify(mesh));
         expectSameTopologyFromBody(mesh);
     }
+}
+
+// Elements that bound no cell, face or edge of the body, such as bars on a solid or a shell and copies of a skin facet
+// or of a bar, make no topology of their own, neither in the mesh data of the rest nor as a further mesh part.
+TEST_F(AssociatedGeometry, ElementsBesideTheBodysOwnComeBackAsTheyWent) {
+    const MeshData cube = shapes::hexBlock(1, 1, 1);
+    const MeshData plate = shapes::quadPlate(4, 2);
+    const MeshData stiffeners = shapes::merged(barsOn(plate, {6, 7, 8, 9, 10}, 101), barsOn(plate, {3, 8, 13}, 111));
+    const std::pair<const char*, std::vector<MeshData>> cases[] = {
+        {"cube and a bar", {cube, barsOn(cube, {1, 2}, 101)}},
+        {"cube with a bar", {shapes::merged(cube, barsOn(cube, {1, 2}, 101))}},
+        {"cube and a skin facet", {cube, quadOn(cube, {1, 3, 4, 2}, 101)}},
+        {"plate and stiffeners", {plate, stiffeners}},
+        {"stiffened plate", {shapes::merged(plate, stiffeners)}},
+        {"bars and a copy of one", {shapes::barL(2), barsOn(shapes::barL(2), {2, 1}, 101)}},
+        {"bars with a copy of one", {shapes::merged(shapes::barL(2), barsOn(shapes::barL(2), {2, 1}, 101))}},
+    };
+    for (const auto& [name, meshes] : cases) {
+        SCOPED_TRACE(name);
+        expectRoundTrip(addMeshes(meshes));
+    }
+}
+
+// Only another mesh tells where it joins a shell. Bars of the shell's own mesh are set apart by their attributes
+// alone, so without any they leave it whole.
+TEST_F(AssociatedGeometry, ABarAcrossAShellSplitsItOnlyAsAnotherMesh) {
+    const MeshData plate = shapes::quadPlate(2, 1);
+    const MeshData bar = barsOn(plate, {2, 5}, 101);
+
+    const MeshHandle own = addMesh(shapes::merged(plate, bar));
+    expectRoundTrip(own);
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 4, 4}));
+
+    const MeshHandle shell = addMesh(plate);
+    shell.body->addMesh(bar);
+    expectRoundTrip(shell);
+    EXPECT_EQ(topologyCounts(), (Counts{1, 2, 7, 6}));
 }
 
 // Where the walk round a ring of nodes starts depends on their ids, so several numberings are tried.

@@ -82,6 +82,52 @@ NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
 }
 
+/// Whether the mesh holds an element of that dimension. Each cell, face or edge of a body has such a mesh, while the
+/// elements that none of them took, such as bars on a shell or a copy of a skin facet, come in a mesh of their own
+/// that lies on no geometry and has no part in the topology.
+bool holdsElementsOf(const CAEData::IMesh& mesh, int dimension) {
+    const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
+    return std::ranges::any_of(data.elements, [dimension](const CAEData::ElementStruct& element) {
+        return CAEData::dimensionOf(element.shape) == dimension;
+    });
+}
+
+/// The meshes that stand for an entity of the body, or for a piece of the mesh that should have one.
+std::size_t meshesOfEntities(const CAEData::IMeshSequence& meshes, int dimension) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        meshes, [dimension](const CAEData::IMesh& mesh) { return holdsElementsOf(mesh, dimension); }));
+}
+
+/// The meshes of lines that stand for an edge of the body, or for a run of lines that should have one. A copy of a
+/// bar lies beside the body's edges, and comes back in a further mesh on no geometry, along the others.
+std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdgeTable& elementEdges) {
+    absl::flat_hash_set<GeometryElementEdge> onGeometry;
+    std::vector<CAEData::IMesh> offGeometry;
+    std::size_t count = 0;
+    for (const CAEData::IMesh& mesh : meshes) {
+        if (!holdsElementsOf(mesh, 1))
+            continue;
+        if (!mesh->getGeometry()) {
+            offGeometry.push_back(mesh);
+            continue;
+        }
+        ++count;
+        for (const u64 element : mesh->getElementIds())
+            for (const GeometryElementEdge& edge : elementEdges[element])
+                onGeometry.insert(edge.normalized());
+    }
+
+    const auto isBeside = [&](u64 element) {
+        return std::ranges::all_of(elementEdges[element], [&](const GeometryElementEdge& edge) {
+            return onGeometry.contains(edge.normalized());
+        });
+    };
+    for (const CAEData::IMesh& mesh : offGeometry)
+        if (!std::ranges::all_of(mesh->getElementIds(), isBeside))
+            ++count;
+    return count;
+}
+
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
     absl::flat_hash_map<u64, MeshRegion> index;
     for (const MeshRegion& region : regions)
@@ -136,6 +182,8 @@ void GeomFacetBodyHelper::identifyAllRegionsForGeometryMesh() {
     std::vector<NVKSequence<u64>> groups;
     for (const CAEData::IMesh& mesh : continuousMesh->getMeshes()) {
         const std::uint8_t dimension = mesh ? mesh->getDimension() : 0;
+        if (!holdsElementsOf(mesh, dimension))
+            continue;
         if (dimension == 3 || (dimension == 2 && groups.empty()))
             groups.push_back(mesh->getElementIds());
         else if (dimension == 2)
@@ -165,6 +213,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
+    const std::size_t edgeCount = meshesOfEdges(meshes, m_elementToElementEdges);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         const auto curve = MeshOnGeometry::of(mesh, queryTool);
@@ -179,7 +228,7 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyCurveByAssociatedGeometry(const CAED
         if (chains.size() != 1)
             continue;
 
-        if (!curve->bodyHas(meshes.size(), Kind::Edge, bodyId))
+        if (!curve->bodyHas(edgeCount, Kind::Edge, bodyId))
             return meshDiffersFromGeometry();
         addCurveEdge(*curve, std::move(chains.front()));
     }
@@ -193,12 +242,13 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
+    const std::size_t faceCount = meshesOfEntities(meshes, 2);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         auto surface = MeshOnGeometry::of(mesh, queryTool);
         if (!surface)
             continue;
-        if (!surface->bodyHas(meshes.size(), Kind::Face, bodyId))
+        if (!surface->bodyHas(faceCount, Kind::Face, bodyId))
             return meshDiffersFromGeometry();
 
         addVertexesAndEdgesOfGeometry(*surface);
