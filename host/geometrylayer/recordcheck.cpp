@@ -44,16 +44,18 @@ Side sideOf(IdIndex::Position a, IdIndex::Position b) {
 
 class RecordCheck {
 public:
-    RecordCheck(const Facets& facets, const HRLIFacetMeshTopology& topology) : m_facets(facets), m_topology(topology) {}
+    RecordCheck(const Facets& facets, const HRLIFacetMeshTopology& topology) : m_facets(facets), m_topology(topology) {
+        markMidNodes();
+    }
 
     NVKResult_24_8 run() {
         // Each check relies on those before it.
-        for (const auto check :
-             {&RecordCheck::checkIds, &RecordCheck::checkChildKinds, &RecordCheck::checkLinksAreMutual,
-              &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
-              &RecordCheck::checkLoopsLieOnFaces, &RecordCheck::checkEdgesMeetVertexesAtTheirEnds,
-              &RecordCheck::checkFacesLieInRegions, &RecordCheck::checkLoopsHoldTheBorders,
-              &RecordCheck::checkLoopsAreClosedWalks})
+        for (const auto check : {&RecordCheck::checkIds, &RecordCheck::checkChildKinds,
+                                 &RecordCheck::checkLinksAreMutual, &RecordCheck::checkEachLoopHasOneFace,
+                                 &RecordCheck::checkNodes, &RecordCheck::checkElements, &RecordCheck::checkNoTwinFacets,
+                                 &RecordCheck::checkLoopsLieOnFaces, &RecordCheck::checkEdgesMeetVertexesAtTheirEnds,
+                                 &RecordCheck::checkNoTwoEdgesShareASide, &RecordCheck::checkFacesLieInRegions,
+                                 &RecordCheck::checkLoopsFitTheFacets, &RecordCheck::checkLoopsAreClosedWalks})
             if (NVKResult_24_8 result = (this->*check)(); result.isFailure())
                 return result;
         return success();
@@ -62,6 +64,15 @@ public:
 private:
     enum class Kind { Region, Face, Loop, Edge, Vertex };
     static constexpr std::size_t kindCount = 5;
+
+    /// A pass of a loop along a side of a facet.
+    struct Pass {
+        Side side;
+        std::int32_t loop;
+        std::int32_t edge;
+
+        friend auto operator<=>(const Pass&, const Pass&) = default;
+    };
 
     /// The position of an id among the records of its kind.
     struct Place {
@@ -166,6 +177,24 @@ private:
         return refusal(FacetError::invalidTopology, "A child and its parent disagree", childOf(oneWay));
     }
 
+    NVKResult_24_8 checkEachLoopHasOneFace() {
+        constexpr std::uint32_t noFace = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> faceOf(m_topology.loops.size(), noFace);
+        for (std::uint32_t face = 0; face < m_topology.faces.size(); ++face) {
+            for (const std::int32_t loop : m_topology.faces[face].childLoops) {
+                const std::uint32_t earlier = std::exchange(faceOf[indexOf(loop)], face);
+                if (earlier == face)
+                    return refusal(FacetError::invalidTopology, "A face lists a loop twice", m_topology.faces[face].id);
+                if (earlier != noFace)
+                    return refusal(FacetError::invalidTopology, "A loop lies on two faces", loop);
+            }
+        }
+        if (const auto orphan = std::ranges::find(faceOf, noFace); orphan != faceOf.end())
+            return refusal(FacetError::invalidTopology, "A loop lies on no face",
+                           m_topology.loops[orphan - faceOf.begin()].id);
+        return success();
+    }
+
     NVKResult_24_8 checkNodes() {
         const auto isKnown = [&](u64 node) { return m_facets.nodes().contains(node); };
         for (const HRLFacetVertex& vertex : m_topology.vertexes)
@@ -178,6 +207,13 @@ private:
                 if (const u64 node = m_topology.vertexes[indexOf(vertex)].nodeId;
                     node != edge.nodeIds.front() && node != edge.nodeIds.back())
                     return refusal(FacetError::invalidTopology, "A vertex is at neither end of its edge", vertex);
+            if (edge.nodeIds.front() != edge.nodeIds.back() &&
+                !std::ranges::all_of(std::array{edge.nodeIds.front(), edge.nodeIds.back()}, [&](u64 end) {
+                    return std::ranges::any_of(edge.childVertexes, [&](std::int32_t vertex) {
+                        return m_topology.vertexes[indexOf(vertex)].nodeId == end;
+                    });
+                }))
+                return refusal(FacetError::invalidTopology, "An open edge lacks a vertex at an end", edge.id);
         }
         return success();
     }
@@ -196,6 +232,24 @@ private:
                                edge.id);
         }
         return success();
+    }
+
+    /// Each pair of neighbouring nodes of an edge is an element side, or a line of a mesh without faces; it belongs to
+    /// one edge, once.
+    NVKResult_24_8 checkNoTwoEdgesShareASide() {
+        std::vector<std::pair<Side, std::int32_t>> sides;
+        for (const HRLFacetEdge& edge : m_topology.edges)
+            forEachSideOf(edge, [&](Side side) { sides.emplace_back(side, edge.id); });
+        std::ranges::sort(sides);
+        const auto shared = std::ranges::adjacent_find(sides, {}, &std::pair<Side, std::int32_t>::first);
+        if (shared == sides.end())
+            return success();
+        const std::int32_t first = shared->second, second = std::next(shared)->second;
+        if (first == second)
+            return refusal(FacetError::invalidTopology, "An edge passes twice between the same two neighbouring nodes",
+                           first);
+        return refusal(FacetError::invalidTopology, "Two edges pass between the same two neighbouring nodes: " +
+                                                        std::to_string(first) + " and " + std::to_string(second));
     }
 
     NVKResult_24_8 checkElements() {
@@ -247,10 +301,9 @@ private:
         return {&m_topology.vertexes[indexOf(member)].nodeId, 1};
     }
 
-    /// Also finds the first face whose border leaves its loops, which is told in its turn, after the checks between:
+    /// Also finds the first face whose loops don't fit its facets, which is told in its turn, after the checks between:
     /// both look at the nodes of the same elements and edges, which are then at hand.
     NVKResult_24_8 checkLoopsLieOnFaces() {
-        markMidNodes();
         std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
         for (const HRLFacetFace& face : m_topology.faces) {
             for (const u64 element : face.elementIds)
@@ -261,8 +314,8 @@ private:
                 for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
                     if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
-            if (!m_faceLeavingItsLoops && !loopsHoldTheBorder(face))
-                m_faceLeavingItsLoops = face.id;
+            if (!m_loopsOffTheFacets)
+                m_loopsOffTheFacets = loopsOffTheFacets(face);
         }
         return success();
     }
@@ -281,25 +334,45 @@ private:
         return success();
     }
 
-    NVKResult_24_8 checkLoopsHoldTheBorders() {
-        return m_faceLeavingItsLoops ? refusal(FacetError::invalidTopology, "The border of a face leaves its loops",
-                                               *m_faceLeavingItsLoops)
-                                     : success();
-    }
+    NVKResult_24_8 checkLoopsFitTheFacets() { return m_loopsOffTheFacets.value_or(success()); }
 
+    /// A node that is a mid-side node of an element and a corner of none.
     void markMidNodes() {
-        m_isMidNode.assign(m_facets.nodes().size(), false);
-        for (const u64 element : m_facets.elements().ids())
+        const IdIndex& nodes = m_facets.nodes();
+        m_isMidNode.assign(nodes.size(), false);
+        std::vector<bool> isCorner(nodes.size());
+        for (const u64 element : m_facets.elements().ids()) {
             for (const u64 node : m_facets.midNodesOf(element))
-                m_isMidNode[m_facets.nodes().find(node)] = true;
+                m_isMidNode[nodes.find(node)] = true;
+            for (const u64 node : m_facets.cornersOf(element))
+                isCorner[nodes.find(node)] = true;
+        }
+        for (std::size_t node = 0; node < nodes.size(); ++node)
+            m_isMidNode[node] = m_isMidNode[node] && !isCorner[node];
     }
 
-    /// The sides that just one facet of the face has must lie on the edges of its loops. An edge may list the mid-side
-    /// nodes of a quadratic mesh.
-    bool loopsHoldTheBorder(const HRLFacetFace& face) {
+    /// The steps of an edge from corner to corner, where it lists the mid-side nodes of a quadratic mesh.
+    template <class Visit>
+    void forEachSideOf(const HRLFacetEdge& edge, Visit visit) const {
+        std::optional<std::pair<u64, IdIndex::Position>> previous;
+        for (const u64 node : edge.nodeIds) {
+            const IdIndex::Position position = m_facets.nodes().find(node);
+            if (m_isMidNode[position])
+                continue;
+            if (previous && previous->first != node)
+                visit(sideOf(previous->second, position));
+            previous.emplace(node, position);
+        }
+    }
+
+    /// The first way in which the loops of a face miss its facets. Each side of a facet of the face has as many passes
+    /// of its loops as the face has facets along it, if it has an edge: one on the border, one on each side of an edge
+    /// inside the face, and one for each sheet where more sheets of the face meet; a side that a facet folds onto
+    /// counts twice. Sides without an edge lie inside the face.
+    std::optional<NVKResult_24_8> loopsOffTheFacets(const HRLFacetFace& face) {
         // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
         std::vector<Side>& facetSides = m_facetSides;
-        std::vector<Side>& loopSides = m_loopSides;
+        std::vector<Pass>& passes = m_passes;
         facetSides.clear();
         const IdIndex& nodes = m_facets.nodes();
         for (const u64 element : face.elementIds) {
@@ -308,31 +381,37 @@ private:
                 if (const u64 next = corners[(corner + 1) % corners.size()]; corners[corner] != next)
                     facetSides.push_back(sideOf(nodes.find(corners[corner]), nodes.find(next)));
         }
-        loopSides.clear();
-        for (const std::int32_t loop : face.childLoops) {
-            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members) {
-                if (!is(Kind::Edge, member))
-                    continue;
-                std::optional<IdIndex::Position> previous;
-                for (const u64 node : m_topology.edges[indexOf(member)].nodeIds) {
-                    const IdIndex::Position position = nodes.find(node);
-                    if (m_isMidNode[position])
-                        continue;
-                    if (previous)
-                        loopSides.push_back(sideOf(*previous, position));
-                    previous = position;
-                }
-            }
-        }
+        passes.clear();
+        for (const std::int32_t loop : face.childLoops)
+            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
+                if (is(Kind::Edge, member))
+                    forEachSideOf(m_topology.edges[indexOf(member)],
+                                  [&](Side side) { passes.push_back({side, loop, member}); });
         std::ranges::sort(facetSides);
-        std::ranges::sort(loopSides);
+        std::ranges::sort(passes);
+
+        const auto facetsAlong = [&](Side side) {
+            const auto [first, last] = std::ranges::equal_range(facetSides, side);
+            return last - first;
+        };
+        for (const Pass& pass : passes)
+            if (facetsAlong(pass.side) == 0)
+                return refusal(FacetError::edgeOffItsFace, "An edge leaves the facets of its face", pass.edge);
         for (auto run = facetSides.begin(); run != facetSides.end();) {
             const auto next = std::find_if(run, facetSides.end(), [&](Side side) { return side != *run; });
-            if (next - run == 1 && !std::ranges::binary_search(loopSides, *run))
-                return false;
+            if (next - run == 1 && !std::ranges::binary_search(passes, *run, {}, &Pass::side))
+                return refusal(FacetError::invalidTopology, "The border of a face leaves its loops", face.id);
             run = next;
         }
-        return true;
+        for (auto run = passes.begin(); run != passes.end();) {
+            const auto next = std::find_if(run, passes.end(), [&](const Pass& pass) { return pass.side != run->side; });
+            if (next - run != facetsAlong(run->side))
+                return refusal(FacetError::invalidTopology,
+                               "A loop passes an edge more or less often than its face has facets along it",
+                               std::prev(next)->loop);
+            run = next;
+        }
+        return std::nullopt;
     }
 
     /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
@@ -377,8 +456,9 @@ private:
     NVKSequence<u64> m_upward;
     std::vector<bool> m_isMidNode;
     std::vector<Side> m_facetSides;
-    std::vector<Side> m_loopSides;
-    std::optional<std::int32_t> m_faceLeavingItsLoops;
+    std::vector<Pass> m_passes;
+    /// The first fault of the first face whose loops don't fit its facets.
+    std::optional<NVKResult_24_8> m_loopsOffTheFacets;
 };
 
 } // namespace

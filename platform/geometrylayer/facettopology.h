@@ -70,10 +70,15 @@ struct HRLNurbsFaceDetail {
 
 /// The layer's own codes for records that it refuses.
 namespace FacetError {
-inline constexpr std::int32_t invalidMesh = 29001;       ///< An unknown or repeated node or element id.
-inline constexpr std::int32_t invalidTopology = 29002;   ///< A repeated id, or a link that dangles or is not mutual.
+inline constexpr std::int32_t invalidMesh = 29001; ///< An unknown or repeated node or element id.
+/// A repeated id, or a link that dangles or is not mutual. A loop that is no closed walk, that no face or two faces
+/// list, that a face lists twice, or that passes an edge more or less often than its face has facets along it; a
+/// border that no loop holds. Two edges that pass between the same two neighbouring nodes, an edge that passes through
+/// a vertex, and an open edge without a vertex at each end.
+inline constexpr std::int32_t invalidTopology = 29002;
 inline constexpr std::int32_t overlappingFacets = 29008; ///< Two facets on the same nodes, or one in two faces.
-inline constexpr std::int32_t edgeOffItsFace = 29013;    ///< An edge that doesn't run along its face's facets.
+/// An edge or a vertex off its face, or an edge with a step that is no side of its face's facets.
+inline constexpr std::int32_t edgeOffItsFace = 29013;
 } // namespace FacetError
 
 } // namespace kyt::lumo::hrl
