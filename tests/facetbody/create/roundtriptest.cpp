@@ -14,14 +14,14 @@ using Package = GeomFacetedBodyURPackage;
 struct Generator {
     const char* name;
     RandomModel (RandomMeshes::*make)();
-    /// Seeds that show faults which are being mended elsewhere: those of the first set are left out, and those of the
-    /// second stop after the first body.
+    /// Seeds that show faults which are being mended elsewhere, left out but for a long run.
     std::set<unsigned> heldBack = {};
-    std::set<unsigned> onlyToTheBody = {};
 };
 
 /// How many seeds each generator tries, from 1 on. `KYT_ROUND_TRIPS` asks for more, for a long run by hand, which
-/// tries every seed all the way and says what it found.
+/// tries the held-back seeds too and prints what each kind came to. The framework shows what a test printed only when
+/// the test fails or when the filter names the one test, as in
+/// `KYT_ROUND_TRIPS=10000 create_tests --gtest_filter=RoundTrip.KeepsTheTopologySoundAndGivesItBack/VoxelSkins`.
 unsigned seedCount() {
     const char* asked = std::getenv("KYT_ROUND_TRIPS");
     return asked == nullptr ? 0 : unsigned(std::strtoul(asked, nullptr, 10));
@@ -49,9 +49,6 @@ struct Tally {
 // The seeds held back show these faults:
 // - an edit where three or more sheets meet on an element edge leaves a loop that is no closed walk (voxel skins 13
 //   and 17, duplicated elements 10, 11 and 16, shells on shells 11, 17 and 20);
-// - a shell with bars, identified again from its body, is said to no longer match its geometry;
-// - a solid with a shell on its skin comes back from its body with one region more, and its second body does not
-//   close.
 const Generator generators[] = {
     {"VoxelSkins", &RandomMeshes::voxelSkin, {13, 17}},
     {"TouchingSolids", &RandomMeshes::touchingSolids},
@@ -59,10 +56,8 @@ const Generator generators[] = {
     {"MixedPlates", &RandomMeshes::mixedPlate},
     {"DuplicatedElements", &RandomMeshes::duplicated, {10, 11, 16}},
     {"ShellsOnShells", &RandomMeshes::shellOnShell, {11, 17, 20}},
-    {"BarsOnShells", &RandomMeshes::barsOnShell, {}, {1,  3,  4,  5,  7,  8,  9,  10, 15, 16, 18, 19, 20,
-                                                      21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 33, 36, 39}},
-    {"ShellsOnSolids", &RandomMeshes::shellOnSolid, {}, {1,  2,  3,  4,  6,  8,  9,  11, 12, 17,
-                                                         19, 24, 26, 31, 34, 35, 36, 37, 38, 40}},
+    {"BarsOnShells", &RandomMeshes::barsOnShell},
+    {"ShellsOnSolids", &RandomMeshes::shellOnSolid},
 };
 
 /// The geometry layer's answer to facets that don't form a valid face.
@@ -150,7 +145,7 @@ protected:
             EXPECT_TRUE(snapshot() == end) << history;
     }
 
-    void roundTrip(unsigned seed, bool allTheWay) {
+    void roundTrip(unsigned seed) {
         RandomMeshes random(seed);
         const Request request = random.request();
         RandomModel model = (random.*GetParam().make)();
@@ -189,10 +184,6 @@ protected:
             return;
         ++m_tally.bodies;
         FacetEditCommand::record(u"create");
-        if (!allTheWay && GetParam().onlyToTheBody.contains(seed)) {
-            undoAndRedo(edits + 1, start, history);
-            return;
-        }
         Package::package(false);
 
         history += ", identify from the body";
@@ -236,7 +227,7 @@ TEST_P(RoundTrip, KeepsTheTopologySoundAndGivesItBack) {
         if (asked == 0 && GetParam().heldBack.contains(seed))
             continue;
         const int before = failures();
-        roundTrip(seed, asked > 0);
+        roundTrip(seed);
         if (failures() != before)
             m_tally.failed.push_back(seed);
         helper.clear();
