@@ -2,6 +2,7 @@
 
 #include "tests/support/facetbodyinspector.h"
 
+#include <set>
 #include <sstream>
 
 namespace kyt::lumo::plugin::geometry {
@@ -190,12 +191,24 @@ private:
         for (std::size_t at = firstInside; at + firstInside < nodes.size(); ++at)
             require(!m_helper.getVertexByNodeId(nodes[at]), edge, " passes through the vertex at node ", nodes[at]);
 
-        for (const GeometryElementEdge& step : elementEdgesAlong(nodes)) {
+        const GeometryElementEdges steps = elementEdgesAlong(nodes);
+        const NVKIGeometryMeshFaces faces = edge->getParents();
+        // The loops pass along an edge as often as each face has sides at its first element edge.
+        const SidesByFace first = faces.empty() || steps.empty() ? SidesByFace() : sidesByFaceAt(steps.front());
+        for (const GeometryElementEdge& step : steps) {
             require(m_helper.getEdgeElementMap().contains(step), edge, " leaves the mesh at ", step);
             const auto [entry, isNew] = m_edgeOn.try_emplace(step.normalized(), edge);
             require(isNew, edge, " shares ", step, " with ", entry->second);
-            for (const MeshFace& face : edge->getParents())
+            const SidesByFace here = faces.empty() ? SidesByFace() : sidesByFaceAt(step);
+            for (const MeshFace& face : faces) {
                 require(elementCountAt(step, face) > 0, edge, " lies outside its ", face, " at ", step);
+                const auto sidesIn = [&](const SidesByFace& sides) {
+                    const auto found = sides.find(face->getId());
+                    return found == sides.end() ? 0 : found->second;
+                };
+                require(sidesIn(here) == sidesIn(first), edge, " has ", sidesIn(first), " sides of ", face, " at ",
+                        steps.front(), " but ", sidesIn(here), " at ", step);
+            }
         }
 
         absl::InlinedVector<u64, 2> ends;
@@ -323,6 +336,25 @@ private:
                 count += std::ranges::count(m_helper.getElementEdgesMap()[element], edge.normalized(),
                                             &GeometryElementEdge::normalized);
         return count;
+    }
+
+    using SidesByFace = absl::flat_hash_map<int, std::ptrdiff_t>;
+
+    /// As `sideCountAt` for every face at once, with the copies of an element counted once, as in the outline of a
+    /// face.
+    SidesByFace sidesByFaceAt(const GeometryElementEdge& edge) const {
+        std::set<std::pair<int, std::vector<u64>>> seen;
+        SidesByFace sides;
+        for (const u64 element : m_helper.getEdgeElementMap()[edge]) {
+            const int face = Inspector::elementToFace()[element];
+            const std::span nodes = Inspector::elementToNodes()[element];
+            std::vector<u64> sorted(nodes.begin(), nodes.end());
+            std::ranges::sort(sorted);
+            if (seen.emplace(face, std::move(sorted)).second)
+                sides[face] += std::ranges::count(m_helper.getElementEdgesMap()[element], edge.normalized(),
+                                                  &GeometryElementEdge::normalized);
+        }
+        return sides;
     }
 
     const GeomFacetBodyHelper& m_helper = GeomFacetBodyHelper::instance();

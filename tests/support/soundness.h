@@ -17,7 +17,7 @@ namespace kyt::lumo::plugin::geometry {
 /// - where the elements of two faces of one region meet at an element edge on the border of one, both hold its edge;
 /// - each loop that a face would hand to the geometry layer is a closed walk, and every edge on the face's border lies
 ///   in one of them;
-/// - no two edges share an element edge;
+/// - no two edges share an element edge, and each face has as many sides all along an edge of it;
 /// - an open edge has a vertex at each end, and no edge has one elsewhere or passes through another;
 /// - no object is listed twice;
 /// - the indexes of nodes and elements agree with the objects.

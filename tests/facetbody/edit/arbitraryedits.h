@@ -3,6 +3,8 @@
 #include "tests/facetbody/edit/edittest.h"
 #include "tests/support/facetbodyinspector.h"
 
+#include <random>
+
 namespace kyt::lumo::plugin::geometry {
 
 struct Shape {
@@ -13,6 +15,77 @@ struct Shape {
 template <class... Meshes>
 std::vector<MeshData> body(Meshes... meshes) {
     return {std::move(meshes)...};
+}
+
+/// The squares of the lattice of `shapes::hexBlock(nx, ny, nz)` that `keep` chooses by the axis across them and the
+/// corner that they start at, on the nodes of that block that they use.
+inline MeshData latticeSquares(int nx, int ny, int nz,
+                               const std::function<bool(int axis, const std::array<int, 3>& corner)>& keep) {
+    const MeshData block = shapes::hexBlock(nx, ny, nz);
+    MeshData squares{.nodes = block.nodes};
+    const std::array<int, 3> size{nx, ny, nz};
+    const std::array<u64, 3> step{1, u64(nx) + 1, (u64(nx) + 1) * (u64(ny) + 1)};
+    NVKSequence<u64> ids;
+    for (int k = 0; k <= nz; ++k) {
+        for (int j = 0; j <= ny; ++j) {
+            for (int i = 0; i <= nx; ++i) {
+                const std::array<int, 3> corner{i, j, k};
+                const u64 node = 1 + u64(i) * step[0] + u64(j) * step[1] + u64(k) * step[2];
+                for (int axis = 0; axis < 3; ++axis) {
+                    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                    if (corner[u] == size[u] || corner[v] == size[v] || !keep(axis, corner))
+                        continue;
+                    ids.push_back(ids.size() + 1);
+                    squares.addElement(ids.back(), host::ElementShape::Quadrilateral,
+                                       {node, node + step[u], node + step[u] + step[v], node + step[v]});
+                }
+            }
+        }
+    }
+    return shapes::subset(squares, ids);
+}
+
+/// A square plate with a rib that stands on half of its middle line, so that the plate lies on both sides of its foot.
+inline MeshData ribbedPlate() {
+    return latticeSquares(4, 4, 1, [](int axis, const std::array<int, 3>& at) {
+        return at[2] == 0 && (axis == 2 || (axis == 1 && at[1] == 2 && at[0] < 2));
+    });
+}
+
+/// The skin of a box of two by two cubes, with a wall inside that runs half way across it.
+inline MeshData halfWalledBox() {
+    return latticeSquares(2, 2, 1, [](int axis, const std::array<int, 3>& at) {
+        const std::array<int, 3> size{2, 2, 1};
+        return at[axis] == 0 || at[axis] == size[axis] || (axis == 0 && at[0] == 1 && at[1] == 0);
+    });
+}
+
+/// The skin of a random set of the cubes of a small lattice, with some of the walls between two cubes of the set and
+/// without some of its squares, whose corners are turned either way and may be cut into triangles. Three sheets meet
+/// where a wall stands on the skin, and four where two walls cross. Empty if the set is.
+inline MeshData voxelSkin(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    const int n = 2 + int(random() % 3);
+    const unsigned walls = 30 + random() % 70;
+    const unsigned missing = random() % 30;
+    std::vector<bool> full(std::size_t(n * n * n));
+    for (std::size_t cube = 0; cube < full.size(); ++cube)
+        full[cube] = chance(50);
+    const auto isFull = [&](const std::array<int, 3>& at) {
+        return std::ranges::all_of(at, [&](int index) { return index >= 0 && index < n; }) &&
+               full[std::size_t(at[0] + n * (at[1] + n * at[2]))];
+    };
+    const MeshData skin = latticeSquares(n, n, n, [&](int axis, const std::array<int, 3>& corner) {
+        std::array<int, 3> behind = corner;
+        --behind[axis];
+        const int cubes = int(isFull(corner)) + int(isFull(behind));
+        return cubes > 0 && (cubes == 1 || chance(walls)) && !chance(missing);
+    });
+    if (skin.elements.empty())
+        return skin;
+    const MeshData turned = shapes::partlyFlipped(skin, seed);
+    return chance(50) ? shapes::triangulated(turned) : turned;
 }
 
 inline const Shape shapesToEdit[] = {
@@ -29,6 +102,8 @@ inline const Shape shapesToEdit[] = {
     {"SquaresOnOneNode",
      [] { return body(shapes::quadPlateWhere(6, 6, [](int i, int j) { return (i / 2 + j / 2) % 2 == 0; })); }},
     {"Ring", [] { return body(shapes::barRing(12)); }},
+    {"RibbedPlate", [] { return body(ribbedPlate()); }},
+    {"HalfWalledBox", [] { return body(halfWalledBox()); }},
 };
 
 /// Edits of every kind, on whatever a source of numbers chooses.
@@ -73,14 +148,6 @@ protected:
         for (const auto& topos : {asTopos(helper.getFaces()), asTopos(helper.getEdges())})
             for (const MeshTopo& topo : topos)
                 topo->setAttributes({oneOf(attributes)});
-    }
-
-    NVKResult_24_8 createBodies() {
-        appfw::IURCommandSeq commands;
-        GeomNURBSCreationResult made;
-        helper.setAssociateMesh(false);
-        helper.identifiedFacetedTopologyEdited();
-        return helper.createFacetBody(false, false, false, false, false, commands, made).result;
     }
 
     NVKSequence<GeomFacetBodyResolveData> m_snapshots;

@@ -43,6 +43,15 @@ protected:
         return data;
     }
 
+    /// Bodies of the topology as it is, which the host's geometry layer checks.
+    NVKResult_24_8 createBodies() {
+        appfw::IURCommandSeq commands;
+        GeomNURBSCreationResult made;
+        helper.setAssociateMesh(false);
+        helper.identifiedFacetedTopologyEdited();
+        return helper.createFacetBody(false, false, false, false, false, commands, made).result;
+    }
+
     /// The edits don't look into the object of an attribute, so any will do.
     GeometryMeshAssoAttrData newAttribute() { return {.object = host.get<host::Model>().addPart("attribute")}; }
 

@@ -7,13 +7,15 @@
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
-class RandomEdits : public ArbitraryEdits, public testing::WithParamInterface<Shape> {
+class SeededEdits : public ArbitraryEdits {
 protected:
     // The standard distributions differ between libraries, and the generator doesn't.
     std::size_t below(std::size_t count) override { return m_random() % count; }
 
     std::mt19937 m_random;
 };
+
+class RandomEdits : public SeededEdits, public testing::WithParamInterface<Shape> {};
 
 TEST_P(RandomEdits, KeepTheTopologySound) {
     ASSERT_OK(identify(addMeshes(GetParam().make())));
@@ -31,6 +33,30 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
         }
         ASSERT_OK(createBodies()) << "seed " << seed << history;
         ASSERT_TRUE(topologyIsSound()) << "seed " << seed << history;
+    }
+}
+
+using EditsOfVoxelSkins = SeededEdits;
+
+TEST_F(EditsOfVoxelSkins, KeepTheTopologySound) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const MeshData skin = voxelSkin(seed);
+        if (skin.elements.empty())
+            continue;
+        helper.clear();
+        const double angle = std::array{30.0, 100.0, 180.0}[seed % 3];
+        ASSERT_OK(identify(skin, {.angle = angle, .vertexAngle = angle})) << "skin " << seed;
+        ASSERT_TRUE(topologyIsSound()) << "skin " << seed;
+        scatterAttributes();
+
+        m_random.seed(seed);
+        m_snapshots = {snapshot()};
+        std::string history;
+        for (int count = 0; count < 15; ++count) {
+            history += ", " + step();
+            ASSERT_TRUE(topologyIsSound()) << "skin " << seed << history;
+        }
+        ASSERT_OK(createBodies()) << "skin " << seed << history;
     }
 }
 

@@ -7,6 +7,87 @@ using MergeFaces = EditTest;
 using RemoveEdge = EditTest;
 using RemoveVertex = EditTest;
 
+/// A piece of a skin of cubes with an inner wall. Square 11 lies below the floor square 9 and square 6 above it, both
+/// on the wall x = 1, so that three squares meet at the element edge 14-17; square 8 stands at the back of the floor
+/// and joins 6 and 9 round node 17. With `frontWall`, square 10 stands at the front, below the floor, and joins 9
+/// and 11.
+MeshData wallThroughFloor(bool frontWall = false) {
+    MeshData mesh;
+    using Node = std::tuple<u64, double, double, double>;
+    for (const auto& [id, x, y, z] :
+         {Node{5, 1, 1, 0}, Node{8, 1, 2, 0}, Node{13, 0, 1, 1}, Node{14, 1, 1, 1}, Node{16, 0, 2, 1},
+          Node{17, 1, 2, 1}, Node{23, 1, 1, 2}, Node{25, 0, 2, 2}, Node{26, 1, 2, 2}})
+        mesh.addNode(id, {x, y, z});
+    using host::ElementShape;
+    mesh.addElement(6, ElementShape::Quadrilateral, {23, 26, 17, 14});
+    mesh.addElement(8, ElementShape::Quadrilateral, {16, 25, 26, 17});
+    mesh.addElement(9, ElementShape::Quadrilateral, {13, 16, 17, 14});
+    mesh.addElement(11, ElementShape::Quadrilateral, {8, 17, 14, 5});
+    if (frontWall) {
+        mesh.addNode(4, {0, 1, 0});
+        mesh.addElement(10, ElementShape::Quadrilateral, {13, 14, 5, 4});
+    }
+    return mesh;
+}
+
+/// The loops of a face that held all four squares and no edge at 14-17 would have to end at its nodes.
+TEST_F(RemoveEdge, KeepsAnEdgeWhereThreeSheetsOfTheJoinedFaceMeet) {
+    ASSERT_OK(identify(wallThroughFloor(), {.angle = 100, .vertexAngle = 100}));
+    ASSERT_EQ(topologyCounts(), (Counts{1, 2, 8, 7}));
+    const GeomFacetBodyResolveData before = snapshot();
+    const MeshEdge seam = edgeBetween(14, 17);
+    ASSERT_THAT(seam->getParents(), SizeIs(2));
+
+    std::set<u64> removable;
+    EXPECT_THAT(helper.removeEdge(seam, editAngle, removable), IsGenericFailure());
+    MeshFace merged;
+    NVKIGeometryMeshFaces list;
+    EXPECT_THAT(helper.mergeFaces(faceOf(6), faceOf(11), editAngle, merged), IsGenericFailure());
+    EXPECT_THAT(helper.mergeFaces(helper.getFaces(), editAngle, list), IsGenericFailure());
+
+    EXPECT_THAT(removable, IsEmpty());
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(topologyIsSound());
+    EXPECT_OK(createBodies());
+}
+
+/// Square by square or all at once, and at an angle that would let every vertex go: the edge at 14-17 stays inside the
+/// merged face, and ends where the border goes on, as the face's loops pass three times along the one and once along
+/// the other. Neither the edge nor its vertexes can be removed then.
+TEST_F(MergeFaces, KeepTheEdgeWhereThreeSheetsOfTheMergedFaceMeet) {
+    ASSERT_OK(identify(wallThroughFloor(true), {.angle = 30, .vertexAngle = 30}));
+    ASSERT_EQ(topologyCounts(), (Counts{1, 5, 14, 10}));
+    const GeomFacetBodyResolveData identified = snapshot();
+    const auto expectOneFaceAroundTheSeam = [&] {
+        EXPECT_EQ(topologyCounts().faces, 1);
+        const MeshEdge seam = edgeBetween(14, 17);
+        ASSERT_TRUE(seam);
+        EXPECT_THAT(seam->getParents(), ElementsAre(faceOf(6)));
+        EXPECT_THAT(seam->getNodeIds(), testing::UnorderedElementsAre(14, 17));
+        EXPECT_TRUE(seam->isInternal());
+        EXPECT_TRUE(topologyIsSound());
+        EXPECT_OK(createBodies());
+    };
+
+    for (const u64 next : {10, 11, 8, 6}) {
+        MeshFace merged;
+        ASSERT_OK(helper.mergeFaces(faceOf(9), faceOf(next), 180, merged)) << "square " << next;
+        ASSERT_TRUE(topologyIsSound()) << "square " << next;
+    }
+    expectOneFaceAroundTheSeam();
+
+    helper.resolveData(identified);
+    NVKIGeometryMeshFaces merged;
+    ASSERT_OK(helper.mergeFaces(helper.getFaces(), 180, merged));
+    expectOneFaceAroundTheSeam();
+
+    const GeomFacetBodyResolveData before = snapshot();
+    std::set<u64> removable;
+    EXPECT_THAT(helper.removeEdge(edgeBetween(14, 17), 180, removable), IsGenericFailure());
+    EXPECT_THAT(helper.removeVertexes({14, 17}), IsGenericFailure());
+    EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(MergeFaces, GivesOneFaceWithTheElementsOfBothAndTheirCommonAttributes) {
     identifyFold();
     const GeometryMeshAssoAttrData common = newAttribute();

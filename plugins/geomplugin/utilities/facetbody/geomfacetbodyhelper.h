@@ -654,6 +654,17 @@ private:
     /// How many times the loops of `face` pass along `edge`: once on its border, twice inside it, and once for each
     /// sheet of the face where more of them meet along the edge.
     int sidesInFace(const MeshFace& face, const MeshEdge& edge) const;
+    /// How many sides the elements of `faces` have along the element edge, as `sidesInFace` counts them.
+    int sidesAt(const GeometryElementEdge& elementEdge, std::span<const MeshFace> faces) const;
+    /// The sides that `elements` have along the normalized element edge `key`.
+    int sidesOf(const GeometryElementEdge& key, std::span<const u64> elements) const;
+    /// Whether a face made of `faces` keeps closed loops without `edge`: each element edge along it then lies between
+    /// exactly two sides of those faces, and no border, nor a seam where more sheets of the face meet, is left without
+    /// an edge.
+    bool canGoFrom(const MeshEdge& edge, std::span<const MeshFace> faces) const;
+    /// Whether the edges `a` and `b`, which meet at `node`, have as many sides there in each face that both have, so
+    /// that an edge made of them is passed as often all along.
+    bool haveSameSidesAt(u64 node, const MeshEdge& a, const MeshEdge& b) const;
 
     /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end. Stops early
     /// when the run is cancelled.
@@ -892,6 +903,9 @@ private:
     // Removing edges and vertexes, and merging faces.
     class FaceMerge;
     NVKResult_24_8 checkMerge(const MeshFace& a, const MeshFace& b);
+    /// The edges between the two faces that a merge of them takes away: those that have just the two faces, and that
+    /// the merged face can do without (`canGoFrom`).
+    NVKIGeometryMeshEdges edgesToDropOnMerge(const MeshFace& a, const MeshFace& b) const;
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 removeVertex(u64 nodeId, InterimEdges& interim);
     NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, InterimEdges& interim);
@@ -900,7 +914,8 @@ private:
     /// its loops are left to the caller.
     void absorbFace(const MeshFace& heir, const MeshFace& face);
 
-    /// The two edges of `vertex` if it has just those, they have the same faces and they turn by at most `angle`.
+    /// The two edges of `vertex` if it has just those, they have the same faces, as many sides in each, and they turn
+    /// by at most `angle`.
     std::optional<std::pair<MeshEdge, MeshEdge>> edgesRunningThrough(const MeshVertex& vertex, double angle) const;
 
     // ---- Snapshots (snapshot/) --------------------------------------------------------------------------------------

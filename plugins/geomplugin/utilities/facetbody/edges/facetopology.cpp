@@ -2,6 +2,8 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/borderfans.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -191,22 +193,47 @@ private:
 
 } // namespace
 
-// Counted at the first element edge, as `isInternalEdgeOfFace` counts. An element that is folded or collapsed onto that
-// element edge has it twice, and the border passes along both; the copies of an element count once, as they do in the
-// outline of the face.
+// Counted at the first element edge, as `isInternalEdgeOfFace` counts.
 int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge) const {
     const NVKSequence<u64> chain = edge->getNodeIds();
     if (chain.size() < 2)
         return 1;
     const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
-    const auto sidesOf = [&](u64 element) {
-        return std::ranges::count_if(m_elementToElementEdges[element],
-                                     [&](const GeometryElementEdge& side) { return side.normalized() == first; });
+    return std::max(1, sidesOf(first, faceElementsAt(face, first)));
+}
+
+// The faces' own lists of elements are not read, as a merge brings them up to date only at its end.
+int GeomFacetBodyHelper::sidesAt(const GeometryElementEdge& elementEdge, std::span<const MeshFace> faces) const {
+    const GeometryElementEdge key = elementEdge.normalized();
+    EdgeElementTable::Elements elements;
+    for (const u64 element : m_edgeToElements[key])
+        if (std::ranges::any_of(faces, [&](const MeshFace& face) { return isElementOnFace(element, face->getId()); }))
+            elements.push_back(element);
+    return sidesOf(key, elements);
+}
+
+// An element that is folded or collapsed onto the element edge has it twice, and the border passes along both; the
+// copies of an element count once, as they do in the outline of the face.
+int GeomFacetBodyHelper::sidesOf(const GeometryElementEdge& key, std::span<const u64> elements) const {
+    const auto sidesOfElement = [&](u64 element) {
+        return static_cast<int>(
+            std::ranges::count_if(m_elementToElementEdges[element],
+                                  [&](const GeometryElementEdge& side) { return side.normalized() == key; }));
     };
-    const EdgeElementTable::Elements elements = faceElementsAt(face, first);
-    // Mostly the edge borders the face, along one element.
-    if (elements.size() == 1)
-        return std::max(1, static_cast<int>(sidesOf(elements.front())));
+    // Mostly a few elements meet at the element edge, and a copy is told by its nodes without sorting them. Along an
+    // edge inside a face this runs at every element edge.
+    constexpr std::size_t few = 4;
+    if (elements.size() <= few) {
+        int sides = 0;
+        for (auto element = elements.begin(); element != elements.end(); ++element) {
+            const std::span nodes = m_elementToNodes[*element];
+            if (std::none_of(elements.begin(), element, [&](u64 earlier) {
+                    return std::ranges::is_permutation(nodes, m_elementToNodes[earlier]);
+                }))
+                sides += sidesOfElement(*element);
+        }
+        return sides;
+    }
     std::vector<std::pair<std::vector<u64>, u64>> byNodes;
     for (const u64 element : elements) {
         const std::span nodes = m_elementToNodes[element];
@@ -214,11 +241,35 @@ int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge)
         std::ranges::sort(byNodes.back().first);
     }
     std::ranges::sort(byNodes);
-    std::ptrdiff_t sides = 0;
+    int sides = 0;
     for (std::size_t at = 0; at < byNodes.size(); ++at)
         if (at == 0 || byNodes[at].first != byNodes[at - 1].first)
-            sides += sidesOf(byNodes[at].second);
-    return std::max(1, static_cast<int>(sides));
+            sides += sidesOfElement(byNodes[at].second);
+    return sides;
+}
+
+bool GeomFacetBodyHelper::canGoFrom(const MeshEdge& edge, std::span<const MeshFace> faces) const {
+    const NVKSequence<u64> chain = edge->getNodeIds();
+    if (chain.size() < 2)
+        return false;
+    return std::ranges::all_of(elementEdgesAlong(chain),
+                               [&](const GeometryElementEdge& step) { return sidesAt(step, faces) == 2; });
+}
+
+bool GeomFacetBodyHelper::haveSameSidesAt(u64 node, const MeshEdge& a, const MeshEdge& b) const {
+    const auto stepAt = [node](const NVKSequence<u64>& chain) {
+        return chain.front() == node ? GeometryElementEdge{chain[0], chain[1]}
+                                     : GeometryElementEdge{chain[chain.size() - 2], chain.back()};
+    };
+    const NVKSequence<u64> chainA = a->getNodeIds();
+    const NVKSequence<u64> chainB = b->getNodeIds();
+    if (chainA.size() < 2 || chainB.size() < 2)
+        return true;
+    const NVKIGeometryMeshFaces facesOfB = b->getParents();
+    return std::ranges::all_of(a->getParents(), [&](const MeshFace& face) {
+        return std::ranges::count(facesOfB, face) == 0 ||
+               sidesAt(stepAt(chainA), std::array{face}) == sidesAt(stepAt(chainB), std::array{face});
+    });
 }
 
 NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const MeshFace& face, bool removeRepeats,

@@ -17,12 +17,6 @@ MeshFace faceAcross(const MeshEdge& edge, const MeshFace& face) {
     return faces.front() == face ? faces.back() : faces.back() == face ? faces.front() : nullptr;
 }
 
-NVKIGeometryMeshEdges edgesBetween(const MeshFace& face, const MeshFace& other) {
-    NVKIGeometryMeshEdges edges = face->getChildEdges();
-    edges.eraseIf([&](const MeshEdge& edge) { return faceAcross(edge, face) != other; });
-    return edges;
-}
-
 /// The faces of a list merge that wait for their turn, and which of them touch the face that is growing.
 class WaitingFaces {
 public:
@@ -77,6 +71,9 @@ public:
     /// Answers the face of this merge, or null if none could be made.
     MeshFace absorb(const MeshFace& neighbour) {
         removeSpareVertexes();
+        const NVKIGeometryMeshEdges between = m_helper.edgesToDropOnMerge(neighbour, m_carrier);
+        if (between.empty())
+            return nullptr;
         MeshFace merged = m_helper.newFace({});
         if (!merged)
             return nullptr;
@@ -88,7 +85,6 @@ public:
             m_carrier = merged;
         }
 
-        const NVKIGeometryMeshEdges between = edgesBetween(neighbour, m_carrier);
         m_elements.append(neighbour->getElementIds());
         m_helper.absorbFace(m_carrier, neighbour);
         dropEdges(between);
@@ -146,7 +142,7 @@ NVKResult_24_8 GeomFacetBodyHelper::mergeFaces(const MeshFace& a, const MeshFace
     if (const NVKResult_24_8 result = checkMerge(a, b); !result.isOk())
         return result;
     collectNodeIdToEdgeMap();
-    if (edgesBetween(a, b).empty())
+    if (edgesToDropOnMerge(a, b).empty())
         return genericFailure();
 
     FaceMerge merge(*this, a, angle);
@@ -190,6 +186,14 @@ NVKResult_24_8 GeomFacetBodyHelper::checkMerge(const MeshFace& a, const MeshFace
     if (isFaceOnSharedElements(a) != isFaceOnSharedElements(b))
         return makePluginErrorResult(MessageId::MergeOfSharedAndUnsharedFaces);
     return success();
+}
+
+// One along which more sheets of the merged face meet than those two stays inside it, as identification would leave
+// it there.
+NVKIGeometryMeshEdges GeomFacetBodyHelper::edgesToDropOnMerge(const MeshFace& a, const MeshFace& b) const {
+    NVKIGeometryMeshEdges edges = a->getChildEdges();
+    edges.eraseIf([&](const MeshEdge& edge) { return faceAcross(edge, a) != b || !canGoFrom(edge, std::array{a, b}); });
+    return edges;
 }
 
 void GeomFacetBodyHelper::absorbFace(const MeshFace& heir, const MeshFace& face) {

@@ -13,6 +13,8 @@ NVKResult_24_8 GeomFacetBodyHelper::removeEdge(const MeshEdge& edge, double angl
     const NVKIGeometryMeshFaces faces = edge->getParents();
     if (faces.size() == 1) {
         const MeshFace& face = faces.front();
+        if (!canGoFrom(edge, faces))
+            return genericFailure();
         edge->removeParent(face);
         face->removeChildren({edge});
         identifyFaceTopo(face, true, face->getChildren());
@@ -36,7 +38,7 @@ NVKResult_24_8 GeomFacetBodyHelper::removeEdge(const MeshEdge& edge, double angl
 NVKResult_24_8 GeomFacetBodyHelper::joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b) {
     if (isFaceOnSharedElements(a) || isFaceOnSharedElements(b))
         return makePluginErrorResult(MessageId::EdgeBordersSharedFace);
-    if (!twoFacesHaveSameRegion(a, b))
+    if (!twoFacesHaveSameRegion(a, b) || !canGoFrom(edge, std::array{a, b}))
         return genericFailure();
 
     NVKSequence<u64> elements = a->getElementIds();

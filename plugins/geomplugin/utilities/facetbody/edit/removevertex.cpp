@@ -72,6 +72,10 @@ NVKResult_24_8 GeomFacetBodyHelper::joinEdgesAt(const MeshVertex& vertex, const 
         return genericFailure();
     if (isEdgeOnSharedNodes(a) != isEdgeOnSharedNodes(b))
         return makePluginErrorResult(MessageId::VertexBetweenSharedAndUnsharedEdges);
+    // The loops pass as often all along an edge. One made of a seam where three sheets of a face meet and of the
+    // face's border, or of an edge inside it, would be passed too often along the one or too seldom along the other.
+    if (!haveSameSidesAt(vertex->getNodeId(), a, b))
+        return genericFailure();
     const MeshEdge joined = newEdge(joinedAt(vertex->getNodeId(), a->getNodeIds(), b->getNodeIds()));
     if (!joined)
         return genericFailure();

@@ -60,7 +60,8 @@ std::optional<std::pair<MeshEdge, MeshEdge>> GeomFacetBodyHelper::edgesRunningTh
         return std::nullopt;
     const auto a = quietCast<MeshEdge>(parents.front());
     const auto b = quietCast<MeshEdge>(parents.back());
-    if (!a || !b || !std::ranges::is_permutation(a->getParents(), b->getParents()))
+    if (!a || !b || !std::ranges::is_permutation(a->getParents(), b->getParents()) ||
+        !haveSameSidesAt(vertex->getNodeId(), a, b))
         return std::nullopt;
 
     return turnsSharplyAt(vertex, a, b, angle) ? std::nullopt : std::optional(std::pair(a, b));
