@@ -255,6 +255,10 @@ private:
         const std::size_t corners = cornerCountOf(type.shape);
         for (std::size_t i = 0; i < inFile.size(); ++i)
             nodes[i] = inFile[i < corners ? i : corners + type.midNodeOrder[i - corners]];
+        // No geometry lies on such an element, and the library refuses the mesh for it.
+        if (CAEData::foldsAMidNode(type.shape, std::span(nodes).first(inFile.size())))
+            m_in.fail("element " + std::to_string(id) +
+                      " puts a mid-side node on one of its corners or on another of its edges");
         m_mesh.addElement(id, type.shape, std::span(nodes).first(inFile.size()));
     }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Index = SurfaceGraph::Index;
 
-/// A facet that is thinner than this part of its length has a normal that is only rounding noise.
+/// An area vector that cancels to less than this part of the products that make it is only rounding noise.
 constexpr double leastThickness = 1e-10;
 
 // A side, packed so that those between the same two nodes sort together.
@@ -57,9 +57,8 @@ bool SurfaceGraph::add(std::span<const u64> elementNodes, Index group) {
         const Index lowerNode = std::min(facet.corners[side], facet.endOf(side));
         facet.twins[side] = std::exchange(m_lastSideAtNode[lowerNode], size() * maxCorners + side);
     }
-    const NVKDouble3DPoint area = areaVectorOf(facet).first;
-    if (const double length = norm(area); length > leastThickness) {
-        const NVKDouble3DPoint normal = area * (1 / length);
+    if (const AreaVector area = areaVectorOf(facet); area.hasDirection()) {
+        const NVKDouble3DPoint normal = area.area * (1 / norm(area.area));
         facet.normal = {static_cast<float>(normal.x), static_cast<float>(normal.y), static_cast<float>(normal.z)};
     } else {
         m_facetsWithoutArea.push_back(size());
@@ -86,13 +85,18 @@ void SurfaceGraph::link() {
 double SurfaceGraph::sizeOf(Index facet) const {
     if (m_facets[facet].sideCount() == 0)
         return 0;
-    const auto [area, extent] = areaVectorOf(m_facets[facet]);
-    return norm(area) > leastThickness ? std::sqrt(norm(area) / 2) * extent : 0;
+    const AreaVector area = areaVectorOf(m_facets[facet]);
+    return area.hasDirection() ? std::sqrt(norm(area.area) / 2) * area.extent : 0;
 }
 
-/// Twice the area along the normal, with the facet scaled to an extent of 1 so that no square overflows or
-/// underflows; and the extent that it really has.
-std::pair<NVKDouble3DPoint, double> SurfaceGraph::areaVectorOf(const Facet& facet) const {
+// A sliver as long as 1e10 and as thin as 1e-10 has a true normal, though its area vector is tiny beside its extent:
+// what tells noise is cancellation among the products, not the size of their difference.
+bool SurfaceGraph::AreaVector::hasDirection() const {
+    return norm(area) > leastThickness * norm(products);
+}
+
+/// The facet is scaled to an extent of 1 so that no square overflows or underflows.
+SurfaceGraph::AreaVector SurfaceGraph::areaVectorOf(const Facet& facet) const {
     // The diagonals of a quadrilateral, which may be warped. A triangle counts its first corner twice.
     const auto [a, b, c, d] = facet.corners;
     const NVKDouble3DPoint first = pointAt(c) - pointAt(a);
@@ -100,8 +104,15 @@ std::pair<NVKDouble3DPoint, double> SurfaceGraph::areaVectorOf(const Facet& face
     const double extent = std::max(largestComponentOf(first), largestComponentOf(second));
     if (!(extent > 0) || !std::isfinite(extent))
         return {};
+    const auto areaOf = [](const NVKDouble3DPoint& u, const NVKDouble3DPoint& v, double unit) {
+        return AreaVector{.area = cross(u, v),
+                          .extent = unit,
+                          .products = {std::abs(u.y * v.z) + std::abs(u.z * v.y),
+                                       std::abs(u.z * v.x) + std::abs(u.x * v.z),
+                                       std::abs(u.x * v.y) + std::abs(u.y * v.x)}};
+    };
     if (const double scale = 1 / extent; std::isfinite(scale))
-        return {cross(first * scale, second * scale), extent};
+        return areaOf(first * scale, second * scale, extent);
 
     // Below the smallest normal number the reciprocal overflows, but a power of two still scales exactly; the
     // extent is then the unit that the facet was scaled to.
@@ -109,7 +120,7 @@ std::pair<NVKDouble3DPoint, double> SurfaceGraph::areaVectorOf(const Facet& face
     const auto scaled = [exponent](const NVKDouble3DPoint& v) {
         return NVKDouble3DPoint{std::ldexp(v.x, exponent), std::ldexp(v.y, exponent), std::ldexp(v.z, exponent)};
     };
-    return {cross(scaled(first), scaled(second)), std::ldexp(1.0, -exponent)};
+    return areaOf(scaled(first), scaled(second), std::ldexp(1.0, -exponent));
 }
 
 /// `sides` are sorted and all have the same lower node.

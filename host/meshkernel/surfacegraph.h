@@ -122,7 +122,17 @@ private:
     const NVKDouble3DPoint& pointAt(Index node) const { return m_points.data()[node]; }
     Index& twinOf(Index side) { return m_facets[side / maxCorners].twins[side % maxCorners]; }
 
-    std::pair<NVKDouble3DPoint, double> areaVectorOf(const Facet& facet) const;
+    /// Twice the area along the normal, of the facet scaled to an extent of 1; the extent that it really has; and
+    /// what the area vector would be if none of the products that make it cancelled, which bounds its rounding.
+    struct AreaVector {
+        NVKDouble3DPoint area;
+        double extent = 0;
+        NVKDouble3DPoint products;
+
+        /// Whether the area is more than the noise that cancellation leaves, so that it has a direction.
+        bool hasDirection() const;
+    };
+    AreaVector areaVectorOf(const Facet& facet) const;
     void pairSides(std::span<const u64> sides);
     void pair(u64 first, u64 second);
     std::array<Index, maxCorners> sortedCornersAt(u64 packedSide) const;

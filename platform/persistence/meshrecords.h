@@ -2,6 +2,10 @@
 
 #include "platform/kernel/points.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace NVK::PersistenceFW::CAEData {
 
 /// An element lists its corners first. A quadratic one then lists a mid-side node for each of its edges, in the order
@@ -45,6 +49,62 @@ constexpr bool fitsShape(ElementShape shape, std::size_t nodeCount) {
     constexpr std::size_t quadraticCounts[] = {3, 6, 8, 10, 15, 20};
     return isKnownShape(shape) &&
            (nodeCount == cornerCountOf(shape) || nodeCount == quadraticCounts[static_cast<std::size_t>(shape)]);
+}
+
+namespace detail {
+using EdgeEnds = std::array<std::uint8_t, 2>;
+inline constexpr EdgeEnds lineEdges[] = {{0, 1}};
+inline constexpr EdgeEnds triangleEdges[] = {{0, 1}, {1, 2}, {2, 0}};
+inline constexpr EdgeEnds quadrilateralEdges[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+inline constexpr EdgeEnds tetrahedronEdges[] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+inline constexpr EdgeEnds wedgeEdges[] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 5}, {5, 3}};
+inline constexpr EdgeEnds hexahedronEdges[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 5},
+                                               {2, 6}, {3, 7}, {4, 5}, {5, 6}, {6, 7}, {7, 4}};
+} // namespace detail
+
+/// The two corners of each edge of `shape`, by their positions, in the order of the mid-side nodes.
+constexpr std::span<const std::array<std::uint8_t, 2>> edgeCornersOf(ElementShape shape) {
+    switch (shape) {
+    case ElementShape::Line:
+        return detail::lineEdges;
+    case ElementShape::Triangle:
+        return detail::triangleEdges;
+    case ElementShape::Quadrilateral:
+        return detail::quadrilateralEdges;
+    case ElementShape::Tetrahedron:
+        return detail::tetrahedronEdges;
+    case ElementShape::Wedge:
+        return detail::wedgeEdges;
+    case ElementShape::Hexahedron:
+        return detail::hexahedronEdges;
+    }
+    return {};
+}
+
+/// Whether a quadratic element puts the mid-side node of an edge on one of its corners, or on the mid-side node of an
+/// edge between other corners. Such an element bends its edges back onto its own nodes, so that they meet where the
+/// element has no corner: no sound geometry lies on it. An edge collapsed onto one corner may have that corner as its
+/// mid-side node, and the edges that a collapsed element doubles may share theirs. A linear element answers false.
+constexpr bool foldsAMidNode(ElementShape shape, std::span<const u64> nodes) {
+    const std::span edges = edgeCornersOf(shape);
+    const std::size_t cornerCount = cornerCountOf(shape);
+    if (nodes.size() < cornerCount + edges.size())
+        return false;
+    const auto endsOf = [&](std::size_t edge) {
+        const auto [a, b] = std::minmax(nodes[edges[edge][0]], nodes[edges[edge][1]]);
+        return std::array{a, b};
+    };
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        const u64 mid = nodes[cornerCount + edge];
+        const auto ends = endsOf(edge);
+        for (std::size_t corner = 0; corner < cornerCount; ++corner)
+            if (nodes[corner] == mid && (ends[0] != mid || ends[1] != mid))
+                return true;
+        for (std::size_t other = 0; other < edge; ++other)
+            if (nodes[cornerCount + other] == mid && endsOf(other) != ends)
+                return true;
+    }
+    return false;
 }
 
 struct NodeStruct {

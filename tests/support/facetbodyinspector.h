@@ -14,6 +14,8 @@ struct FacetBodyInspector {
 
     static const IdTable& elementToNodes() { return helper().m_elementToNodes; }
     static const IdTable& nodeToElements() { return helper().m_nodeToElements; }
+    static const IdTable& elementToAllNodes() { return helper().m_elementToAllNodes; }
+    static const MidNodeTable& edgeToMidNode() { return helper().m_edgeToMidNode; }
     static const ElementFaceMap& elementToFace() { return helper().m_elementToFace; }
     static const auto& nodeToEdges() { return helper().m_nodeToEdges; }
     static const auto& nodeToVertex() { return helper().m_nodeToVertex; }

@@ -186,10 +186,12 @@ private:
     void checkEdge(const MeshEdge& edge) {
         const NVKSequence<u64> nodes = edge->getNodeIds();
         require(nodes.size() > 1, edge, " has no length");
-        // A ring without a vertex has no end at its seam.
+        // As the geometry layer gets it, with the mid-side nodes of a quadratic mesh, which may lie on a vertex too. A
+        // ring without a vertex has no end at its seam.
+        const NVKSequence<u64> chain = edge->getNodeChain();
         const std::size_t firstInside = edge->isClosed() ? 0 : 1;
-        for (std::size_t at = firstInside; at + firstInside < nodes.size(); ++at)
-            require(!m_helper.getVertexByNodeId(nodes[at]), edge, " passes through the vertex at node ", nodes[at]);
+        for (std::size_t at = firstInside; at + firstInside < chain.size(); ++at)
+            require(!m_helper.getVertexByNodeId(chain[at]), edge, " passes through the vertex at node ", chain[at]);
 
         const GeometryElementEdges steps = elementEdgesAlong(nodes);
         const NVKIGeometryMeshFaces faces = edge->getParents();
@@ -200,8 +202,11 @@ private:
             const auto [entry, isNew] = m_edgeOn.try_emplace(step.normalized(), edge);
             require(isNew, edge, " shares ", step, " with ", entry->second);
             const SidesByFace here = faces.empty() ? SidesByFace() : sidesByFaceAt(step);
+            const std::optional<u64> midNode = Inspector::edgeToMidNode().find(step);
             for (const MeshFace& face : faces) {
                 require(elementCountAt(step, face) > 0, edge, " lies outside its ", face, " at ", step);
+                require(!midNode || hasMidNodeAt(step, *midNode, face), edge, " passes through node ", *midNode,
+                        " off its ", face, " at ", step);
                 const auto sidesIn = [&](const SidesByFace& sides) {
                     const auto found = sides.find(face->getId());
                     return found == sides.end() ? 0 : found->second;
@@ -326,6 +331,14 @@ private:
     std::ptrdiff_t elementCountAt(const GeometryElementEdge& edge, const MeshFace& face) const {
         return std::ranges::count(m_helper.getEdgeElementMap()[edge], face->getId(),
                                   [](u64 element) { return Inspector::elementToFace()[element]; });
+    }
+
+    /// Whether an element of `face` at `edge` has `midNode`, as the nodes that the geometry layer gets of it.
+    bool hasMidNodeAt(const GeometryElementEdge& edge, u64 midNode, const MeshFace& face) const {
+        return std::ranges::any_of(m_helper.getEdgeElementMap()[edge], [&](u64 element) {
+            return Inspector::elementToFace()[element] == face->getId() &&
+                   std::ranges::count(Inspector::elementToAllNodes()[element], midNode) > 0;
+        });
     }
 
     /// An element folded onto the element edge has two sides there, and so that side is no border.

@@ -117,13 +117,13 @@ TEST_F(PinchedFaces, KeepTheirLoopsThroughSnapshotsScriptsAndTheirOwnBody) {
     EXPECT_EQ(undirected(loopsOfTheFace()), undirected(holesThatTouchLoops)) << "from the body";
 }
 
-// A damaged mesh may fold an element, or collapse it onto the side of its neighbour. Such an element has an element
+// A damaged mesh may fold an element, or collapse it onto the side of its neighbour. A folded element has an element
 // edge twice: the outline counts both, and so does the border of its own face, which goes along its edge there and
-// back.
-TEST_F(PinchedFaces, IncludeElementsFoldedOrCollapsedOntoANeighbour) {
+// back. A collapsed one has no area, and so no face.
+TEST_F(PinchedFaces, IncludeElementsFoldedButNotThoseCollapsedOntoANeighbour) {
     const std::tuple<const char*, std::vector<u64>, Loops> cases[] = {
         {"folded", {4, 2, 4, 3}, {}},
-        {"collapsed", {2, 4, 2}, {{{2, 4}, {2, 4}}}},
+        {"collapsed", {2, 4, 2}, {}},
     };
     for (const auto& [name, nodes, loops] : cases) {
         SCOPED_TRACE(name);

@@ -422,13 +422,15 @@ private:
 
     // ---- Reading the mesh (mesh/) -----------------------------------------------------------------------------------
 
-    /// For a solid mesh this only indexes the faces of its elements; the facets follow once there are regions.
-    void collectBasicMeshData(const CAEData::IMeshBody& meshBody);
-    void collect1DMeshData(const CAEData::IMeshBody& meshBody);
-    void collect2DMeshData(const CAEData::IMeshBody& meshBody);
-    void collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data, int dimension);
-    void collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
-                                                        FlatRows<u64>& faceToElements) const;
+    /// For a solid mesh this only indexes the faces of its elements; the facets follow once there are regions. Fails,
+    /// and keeps nothing, for a mesh with an element that folds a mid-side node onto its own nodes.
+    NVKResult_24_8 collectBasicMeshData(const CAEData::IMeshBody& meshBody);
+    NVKResult_24_8 collect1DMeshData(const CAEData::IMeshBody& meshBody);
+    NVKResult_24_8 collect2DMeshData(const CAEData::IMeshBody& meshBody);
+    NVKResult_24_8 collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data,
+                                   int dimension);
+    NVKResult_24_8 collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
+                                                                  FlatRows<u64>& faceToElements) const;
 
     /// Gives each region its facets. Fails if one of their nodes has no location. A cancelled run keeps the facets made
     /// so far.

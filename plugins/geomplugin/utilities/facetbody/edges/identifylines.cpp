@@ -11,7 +11,10 @@ NVKResult_24_8 GeomFacetBodyHelper::identify1DMeshBasicTopology(const CAEData::I
     if (!meshBody || !modelDisplayService())
         return genericFailure();
     Progress progress = startProgress(MessageId::CollectingMeshData);
-    collectBasicMeshData(meshBody);
+    if (NVKResult_24_8 read = collectBasicMeshData(meshBody); read.isFailure()) {
+        GeomOperationProgressHelper::instance().hidePropressBar();
+        return read;
+    }
     createEdgesAlongLines();
     if (!advanceProgress(progress, 0.1, MessageId::IdentifyingAttributes))
         return progress.result;

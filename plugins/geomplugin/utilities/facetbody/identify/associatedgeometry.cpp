@@ -5,6 +5,7 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/identify/geometryreferences.h"
+#include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 #include "plugins/geomplugin/utilities/framework/geomserviceutility.h"
@@ -82,13 +83,14 @@ NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
 }
 
-/// Whether the mesh holds an element of that dimension. Each cell, face or edge of a body has such a mesh, while the
-/// elements that none of them took, such as bars on a shell or a copy of a skin facet, come in a mesh of their own
-/// that lies on no geometry and has no part in the topology.
+/// Whether the mesh holds an element of that dimension, and for a face one with area. Each cell, face or edge of a
+/// body has such a mesh, while the elements that none of them took, such as bars on a shell, a copy of a skin facet or
+/// surface elements without area, which are read as no facet, come in a mesh of their own that lies on no geometry
+/// and has no part in the topology.
 bool holdsElementsOf(const CAEData::IMesh& mesh, int dimension) {
     const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
-    return std::ranges::any_of(data.elements, [dimension](const CAEData::ElementStruct& element) {
-        return CAEData::dimensionOf(element.shape) == dimension;
+    return std::ranges::any_of(data.elements, [&](const CAEData::ElementStruct& element) {
+        return CAEData::dimensionOf(element.shape) == dimension && (dimension != 2 || spansArea(data, element));
     });
 }
 
@@ -143,7 +145,10 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopologyByAssociatedGeometry(co
         return genericFailure();
 
     Progress progress = startProgress(MessageId::ReadingAssociatedGeometry);
-    collectBasicMeshData(meshBody);
+    if (NVKResult_24_8 read = collectBasicMeshData(meshBody); read.isFailure()) {
+        GeomOperationProgressHelper::instance().hidePropressBar();
+        return read;
+    }
     // Reading may stop for a cancel. From its end on a cancellation comes too late, and no stage may stop for one.
     const bool readingStopped = m_cancelPoll.cancelled;
     m_cancelPoll = {};

@@ -74,7 +74,8 @@ NVKResult_24_8 GeomFacetBodyHelper::identifyBasicTopology(const CAEData::IMeshBo
 NVKResult_24_8 GeomFacetBodyHelper::identifyRegions(const CAEData::IMeshBody& meshBody,
                                                     const GeomIdentifiedOption& request) {
     // Each of these reads the whole mesh; what a cancelled one leaves half done, the next must not build on.
-    collectBasicMeshData(meshBody);
+    if (NVKResult_24_8 read = collectBasicMeshData(meshBody); read.isFailure())
+        return read;
     if (isCancelled(m_elementToNodes.size() + m_elementToElementFaces.size()))
         return success();
     groupRegionsBySubMesh();

@@ -1,3 +1,4 @@
+#include "plugins/geomplugin/utilities/environment/geompluginerrorhandler.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 #include "plugins/geomplugin/utilities/facetbody/mesh/meshreading.h"
 
@@ -21,57 +22,78 @@ NVKSequence<Value> converted(const NVKSequence<u64>& numbers, Convert convert) {
     return values;
 }
 
+/// The geometry layer could not take the element, and the body would be made without it; so the mesh is refused,
+/// with the element named, before any work builds on it.
+NVKResult_24_8 refusalOfFoldedElement(u64 element) {
+    const std::string reason = "The mesh has the element " + std::to_string(element) +
+                               ", which puts a mid-side node on one of its corners or on another of its edges";
+    GeomPluginErrorHandler::GetErrorHanlder().writeNVKLog(reason, Severity::Information);
+    return genericFailure().addParam(reason);
+}
+
 } // namespace
 
 // Reading polls for a cancel after each pass over the mesh. The tables of a cancelled run stay as they are, and no
 // stage that would build on them runs.
 
-void GeomFacetBodyHelper::collectBasicMeshData(const CAEData::IMeshBody& meshBody) {
+NVKResult_24_8 GeomFacetBodyHelper::collectBasicMeshData(const CAEData::IMeshBody& meshBody) {
     if (is3DMesh())
-        collectContinuousMeshElementToElementFaceIndex(m_elementToElementFaces, m_elementFaceToElements);
-    else if (is1DMesh())
-        collect1DMeshData(meshBody);
-    else
-        collect2DMeshData(meshBody);
+        return collectContinuousMeshElementToElementFaceIndex(m_elementToElementFaces, m_elementFaceToElements);
+    if (is1DMesh())
+        return collect1DMeshData(meshBody);
+    return collect2DMeshData(meshBody);
 }
 
-void GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& meshBody) {
+NVKResult_24_8 GeomFacetBodyHelper::collect1DMeshData(const CAEData::IMeshBody& meshBody) {
     const CAEData::IContinuousMesh mesh = targetMesh();
     if (!mesh)
-        return;
+        return success();
     const CAEData::MeshElementData data = mesh->getMeshData();
-    collectElements(meshBody, data, 1);
+    if (NVKResult_24_8 result = collectElements(meshBody, data, 1); result.isFailure())
+        return result;
 
     for (const CAEData::ElementStruct& element : data.elements)
         for (const GeometryElementEdge& edge : m_elementToElementEdges[element.id])
             m_elementEdgeToCurveElement[edge] = element.id;
+    return success();
 }
 
-void GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) {
+NVKResult_24_8 GeomFacetBodyHelper::collect2DMeshData(const CAEData::IMeshBody& meshBody) {
     // The elements of the body's other shells must not pass for this mesh's own.
     const CAEData::IContinuousMesh mesh = targetMesh();
-    collectElements(meshBody, mesh ? mesh->getMeshData() : meshBody->getMeshData(), 2);
+    return collectElements(meshBody, mesh ? mesh->getMeshData() : meshBody->getMeshData(), 2);
 }
 
-void GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody, const CAEData::MeshElementData& data,
-                                          int dimension) {
+NVKResult_24_8 GeomFacetBodyHelper::collectElements(const CAEData::IMeshBody& meshBody,
+                                                    const CAEData::MeshElementData& data, int dimension) {
+    if (const std::optional<u64> folded = firstFoldedElement(data, dimension))
+        return refusalOfFoldedElement(*folded);
     auto [corners, allNodes] = readElements(data, dimension);
     if (isCancelled(data.elements.size()))
-        return;
+        return success();
     setElements(std::move(corners), std::move(allNodes));
     if (isCancelled(data.elements.size()))
-        return;
+        return success();
     m_nodeLocations = locationsOfUsedNodes(data);
     if (isCancelled(data.elements.size()))
-        return;
+        return success();
     mapDisplayMeshData(meshBody, m_nodeLocations.keys, m_elementToNodes.keys);
     m_surfaceMeshData = surfaceMeshOf(m_elementToNodes);
+    return success();
 }
 
-void GeomFacetBodyHelper::collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
-                                                                         FlatRows<u64>& faceToElements) const {
-    if (const CAEData::IContinuousMesh mesh = targetMesh())
-        indexElementFaces(mesh->getElementData(), elementToFaces, faceToElements);
+NVKResult_24_8
+GeomFacetBodyHelper::collectContinuousMeshElementToElementFaceIndex(FlatTable<std::uint32_t>& elementToFaces,
+                                                                    FlatRows<u64>& faceToElements) const {
+    const CAEData::IContinuousMesh mesh = targetMesh();
+    if (!mesh)
+        return success();
+    const CAEData::MeshElementData data = mesh->getElementData();
+    // The facets of a solid are made of its nodes, and so fold where it does.
+    if (const std::optional<u64> folded = firstFoldedElement(data, 3))
+        return refusalOfFoldedElement(*folded);
+    indexElementFaces(data, elementToFaces, faceToElements);
+    return success();
 }
 
 void GeomFacetBodyHelper::setElements(IdTable corners, IdTable allNodes) {

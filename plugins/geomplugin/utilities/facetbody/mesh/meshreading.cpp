@@ -97,29 +97,57 @@ std::span<const u64> nodesWithin(const MeshElementData& data, const ElementStruc
     return rest.first(std::min<std::size_t>(element.nodeCount, rest.size()));
 }
 
+bool spansArea(const MeshElementData& data, const ElementStruct& element) {
+    if (dimensionOf(element.shape) != 2)
+        return true;
+    const std::span nodes = nodesWithin(data, element);
+    const std::span corners = nodes.first(std::min(nodes.size(), cornerCountOf(element.shape)));
+    std::array<u64, cornerCountOf(CAEData::ElementShape::Quadrilateral)> distinct{};
+    std::size_t count = 0;
+    for (const u64 corner : corners)
+        if (std::find(distinct.begin(), distinct.begin() + count, corner) == distinct.begin() + count)
+            distinct[count++] = corner;
+    return count >= 3;
+}
+
 ElementNodes readElements(const MeshElementData& data, int dimension) {
-    const auto isWanted = [dimension](const ElementStruct& element) {
-        return dimensionOf(element.shape) == dimension && fitsShape(element.shape, element.nodeCount);
-    };
+    // Which elements are wanted is asked once, as it looks at their nodes.
+    LargeVector<char> isWanted(data.elements.size());
+    std::size_t wantedCount = 0;
+    for (std::size_t at = 0; at < data.elements.size(); ++at) {
+        const ElementStruct& element = data.elements[at];
+        isWanted[at] = dimensionOf(element.shape) == dimension && fitsShape(element.shape, element.nodeCount) &&
+                       spansArea(data, element);
+        wantedCount += isWanted[at] != 0;
+    }
 
     NVKSequence<u64> ids;
-    ids.reserve(static_cast<std::size_t>(std::ranges::count_if(data.elements, isWanted)));
+    ids.reserve(wantedCount);
     bool quadratic = false;
-    for (const ElementStruct& element : data.elements) {
-        if (isWanted(element)) {
-            ids.push_back(element.id);
-            quadratic = quadratic || element.isQuadratic();
+    for (std::size_t at = 0; at < data.elements.size(); ++at) {
+        if (isWanted[at]) {
+            ids.push_back(data.elements[at].id);
+            quadratic = quadratic || data.elements[at].isQuadratic();
         }
     }
 
     const IdIndex keys(sortedUnique(std::move(ids)));
     LargeVector<const ElementStruct*> ordered(keys.size());
-    for (const ElementStruct& element : data.elements)
-        if (isWanted(element))
-            ordered[keys.find(element.id)] = &element;
+    for (std::size_t at = 0; at < data.elements.size(); ++at)
+        if (isWanted[at])
+            ordered[keys.find(data.elements[at].id)] = &data.elements[at];
 
     return {.corners = {keys, nodeRows(data, ordered, true)},
             .allNodes = quadratic ? IdTable{keys, nodeRows(data, ordered, false)} : IdTable()};
+}
+
+std::optional<u64> firstFoldedElement(const MeshElementData& data, int dimension) {
+    for (const ElementStruct& element : data.elements)
+        if (element.isQuadratic() && dimensionOf(element.shape) == dimension &&
+            fitsShape(element.shape, element.nodeCount) &&
+            CAEData::foldsAMidNode(element.shape, nodesWithin(data, element)))
+            return element.id;
+    return std::nullopt;
 }
 
 NVKSequence<u64> usedNodeIds(const MeshElementData& data) {

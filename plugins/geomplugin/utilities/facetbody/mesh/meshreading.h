@@ -15,8 +15,16 @@ struct ElementNodes {
     IdTable allNodes;
 };
 
-/// The elements of one dimension that have the nodes of their shape, by ascending id.
+/// False for a surface element on fewer than three distinct corners, which has no area; true for any other element.
+bool spansArea(const CAEData::MeshElementData& data, const CAEData::ElementStruct& element);
+
+/// The elements of one dimension that have the nodes of their shape, by ascending id. A surface element without area
+/// (`spansArea`) is left out, as a solid without volume gives no facet.
 ElementNodes readElements(const CAEData::MeshElementData& data, int dimension);
+
+/// The first element of one dimension, in the order of the records, that folds a mid-side node onto its own nodes
+/// (`CAEData::foldsAMidNode`).
+std::optional<u64> firstFoldedElement(const CAEData::MeshElementData& data, int dimension);
 
 /// The nodes that the elements use, whatever their dimension, ascending.
 NVKSequence<u64> usedNodeIds(const CAEData::MeshElementData& data);
