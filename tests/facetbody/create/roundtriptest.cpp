@@ -14,12 +14,10 @@ using Package = GeomFacetedBodyURPackage;
 struct Generator {
     const char* name;
     RandomModel (RandomMeshes::*make)();
-    /// Seeds that show faults which are being mended elsewhere, left out but for a long run.
-    std::set<unsigned> heldBack = {};
 };
 
 /// How many seeds each generator tries, from 1 on. `KYT_ROUND_TRIPS` asks for more, for a long run by hand, which
-/// tries the held-back seeds too and prints what each kind came to. The framework shows what a test printed only when
+/// prints what each kind came to. The framework shows what a test printed only when
 /// the test fails or when the filter names the one test, as in
 /// `KYT_ROUND_TRIPS=10000 create_tests --gtest_filter=RoundTrip.KeepsTheTopologySoundAndGivesItBack/VoxelSkins`.
 unsigned seedCount() {
@@ -46,16 +44,13 @@ struct Tally {
     }
 };
 
-// The seeds held back show these faults:
-// - an edit where three or more sheets meet on an element edge leaves a loop that is no closed walk (voxel skins 13
-//   and 17, duplicated elements 10, 11 and 16, shells on shells 11, 17 and 20);
 const Generator generators[] = {
-    {"VoxelSkins", &RandomMeshes::voxelSkin, {13, 17}},
+    {"VoxelSkins", &RandomMeshes::voxelSkin},
     {"TouchingSolids", &RandomMeshes::touchingSolids},
     {"HoledClosedSurfaces", &RandomMeshes::holedClosedSurface},
     {"MixedPlates", &RandomMeshes::mixedPlate},
-    {"DuplicatedElements", &RandomMeshes::duplicated, {10, 11, 16}},
-    {"ShellsOnShells", &RandomMeshes::shellOnShell, {11, 17, 20}},
+    {"DuplicatedElements", &RandomMeshes::duplicated},
+    {"ShellsOnShells", &RandomMeshes::shellOnShell},
     {"BarsOnShells", &RandomMeshes::barsOnShell},
     {"ShellsOnSolids", &RandomMeshes::shellOnSolid},
 };
@@ -224,8 +219,6 @@ TEST_P(RoundTrip, KeepsTheTopologySoundAndGivesItBack) {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     };
     for (unsigned seed = 1; seed <= (asked > 0 ? asked : seedsInCI); ++seed) {
-        if (asked == 0 && GetParam().heldBack.contains(seed))
-            continue;
         const int before = failures();
         roundTrip(seed);
         if (failures() != before)
