@@ -134,6 +134,19 @@ TEST_F(RecordCheck, TakesWhatASoundTopologyHandsOver) {
              plate.addLoop({plate.addEdge({6, 5, 1, 2, 6}, {pinch}), plate.addEdge({6, 7, 11, 10, 6}, {pinch})});
              return plate;
          }},
+        {"a wall inside the plate's face, each of the three sheets bordered at its foot",
+         [] {
+             Plate plate;
+             plate.mesh().nodes.add(17, {1, 1, 1});
+             plate.mesh().nodes.add(18, {2, 1, 1});
+             plate.mesh().elements.add(10, std::array<u64, 4>{6, 7, 18, 17});
+             plate.topology().faces[0].elementIds.push_back(10);
+             plate.addLoop({plate.addEdge({1, 2, 3, 4, 8, 12, 16, 15, 14, 13, 9, 5, 1})});
+             const std::int32_t from = plate.addVertex(6), to = plate.addVertex(7);
+             const std::int32_t foot = plate.addEdge({6, 7}, {from, to});
+             plate.addLoop({foot, foot, foot, plate.addEdge({7, 18, 17, 6}, {from, to})});
+             return plate;
+         }},
         {"a hole, each border a ring",
          [] {
              Plate plate({1, 2, 3, 4, 6, 7, 8, 9});

@@ -1,6 +1,8 @@
 #include "plugins/geomplugin/utilities/facetbody/snapshot/geomfacetbodyresolvedata.h"
 #include "tests/facetbody/create/creationfixture.h"
 
+#include <map>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -145,6 +147,64 @@ TEST_F(PinchedFaces, IncludeElementsFoldedButNotThoseCollapsedOntoANeighbour) {
         }
         EXPECT_EQ(undirected(ofTheElement), loops);
     }
+}
+
+/// Unit squares of a lattice, each given by its corners as (x, y, z). Node (x, y, z) is 1 + x + 4 y + 20 z.
+MeshData latticeSquares(std::initializer_list<std::array<std::array<int, 3>, 4>> squares) {
+    MeshData mesh;
+    for (int z = 0; z <= 2; ++z)
+        for (int y = 0; y <= 4; ++y)
+            for (int x = 0; x <= 3; ++x)
+                mesh.addNode(u64(1 + x + 4 * y + 20 * z), {double(x), double(y), double(z)});
+    for (const auto& corners : squares) {
+        std::vector<u64> nodes;
+        for (const auto& [x, y, z] : corners)
+            nodes.push_back(u64(1 + x + 4 * y + 20 * z));
+        mesh.addElement(mesh.elements.size() + 1, host::ElementShape::Quadrilateral, nodes);
+    }
+    return mesh;
+}
+
+// A square in the plane y = 2 closes two square tubes of one face, on either side of it, and a ring of squares joins
+// the tubes far off. Each side of the square is an edge along which two sheets of the face cross, so the face has
+// two borders there, the rims of the tubes, and its loops walk each edge of the square twice.
+TEST_F(PinchedFaces, WalkEachRimWhereSheetsOfTheFaceCrossAlongEdges) {
+    const MeshData mesh = latticeSquares({
+        {{{0, 2, 0}, {0, 2, 1}, {1, 2, 1}, {1, 2, 0}}}, // the square
+        {{{0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}}, // the tube at y < 2, which lacks its side at x = 1
+        {{{0, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}}},
+        {{{0, 1, 0}, {0, 2, 0}, {0, 2, 1}, {0, 1, 1}}},
+        {{{0, 2, 0}, {1, 2, 0}, {1, 3, 0}, {0, 3, 0}}}, // the tube at y > 2
+        {{{0, 2, 1}, {1, 2, 1}, {1, 3, 1}, {0, 3, 1}}},
+        {{{0, 2, 0}, {0, 3, 0}, {0, 3, 1}, {0, 2, 1}}},
+        {{{1, 2, 0}, {1, 3, 0}, {1, 3, 1}, {1, 2, 1}}},
+        {{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}}}, // the ring that joins them
+        {{{1, 2, 0}, {1, 2, 1}, {2, 2, 1}, {2, 2, 0}}},
+        {{{2, 2, 0}, {2, 2, 1}, {3, 2, 1}, {3, 2, 0}}},
+        {{{2, 2, 1}, {3, 2, 1}, {3, 3, 1}, {2, 3, 1}}},
+        {{{2, 3, 1}, {2, 3, 2}, {3, 3, 2}, {3, 3, 1}}},
+        {{{2, 3, 1}, {2, 4, 1}, {2, 4, 2}, {2, 3, 2}}},
+        {{{1, 3, 2}, {2, 3, 2}, {2, 4, 2}, {1, 4, 2}}},
+        {{{0, 3, 2}, {1, 3, 2}, {1, 4, 2}, {0, 4, 2}}},
+        {{{0, 3, 1}, {0, 4, 1}, {0, 4, 2}, {0, 3, 2}}},
+        {{{0, 3, 0}, {0, 4, 0}, {0, 4, 1}, {0, 3, 1}}},
+    });
+    ASSERT_OK(identify(mesh, {.angle = 100, .vertexAngle = 100}));
+    ASSERT_TRUE(topologyIsSound());
+    const MeshFace tubes = faceOf(2);
+    ASSERT_EQ(faceOf(5), tubes);
+
+    ASSERT_OK(create());
+    std::map<std::pair<u64, u64>, int> passes;
+    for (const NVKIGeometryMeshTopos& loop : tubes->getLoops()) {
+        for (const MeshTopo& member : loop) {
+            const Chain chain = member->getNodeIds();
+            for (std::size_t next = 1; next < chain.size(); ++next)
+                ++passes[std::minmax(chain[next - 1], chain[next])];
+        }
+    }
+    for (const auto& side : {std::pair<u64, u64>{9, 10}, {10, 30}, {29, 30}, {9, 29}})
+        EXPECT_EQ(passes[side], 2) << side.first << '-' << side.second;
 }
 
 } // namespace

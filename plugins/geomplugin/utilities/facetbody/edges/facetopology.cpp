@@ -44,12 +44,25 @@ public:
         if (m_followsFans)
             for (const Member& member : m_members)
                 m_fans.addCut(member.chain);
-        NVKSequence<NVKIGeometryMeshTopos> loops;
+        std::vector<Walked> walks;
         for (std::size_t start = m_members.size(); start-- > 0;) {
             if (!m_members[start].walked)
-                loops.push_back(m_members[start].ends ? walkFrom(start, removeRepeats)
-                                                      : NVKIGeometryMeshTopos{m_members[start].topo});
+                walks.push_back(m_members[start].ends ? walkFrom(start, removeRepeats)
+                                                      : Walked{.loop = {m_members[start].topo}});
         }
+        // Where sheets of the face cross along its edges, a border of the face may run only along edges that other
+        // walks have passed already, on their other sides: the rim of a tube that ends where another sheet crosses
+        // it. Such a walk goes into a loop that reaches its start, where the border touches itself, as a loop of
+        // members that the face has already would be no loop of its own to the face.
+        for (std::size_t start = m_members.size(); start-- > 0;) {
+            while (hasPassesLeft(start))
+                if (Walked rim = walkFrom(start, removeRepeats); !rim.loop.empty() && !spliceIntoAWalk(rim, walks))
+                    walks.push_back(std::move(rim));
+        }
+        NVKSequence<NVKIGeometryMeshTopos> loops;
+        loops.reserve(walks.size());
+        for (Walked& walked : walks)
+            loops.push_back(std::move(walked.loop));
         return loops;
     }
 
@@ -67,23 +80,49 @@ private:
         std::optional<u64> element;
     };
 
-    NVKIGeometryMeshTopos walkFrom(std::size_t start, bool removeRepeats) {
+    /// A loop as walked, and the node at which the walk leaves each of its members; a free vertex has none.
+    struct Walked {
         NVKIGeometryMeshTopos loop;
-        u64 node = m_members[start].ends->first;
+        std::vector<u64> arrivals = {};
+        u64 start = 0;
+    };
+
+    Walked walkFrom(std::size_t start, bool removeRepeats) {
+        Walked walked{.start = m_members[start].ends->first};
+        u64 node = walked.start;
         std::optional<Step> step = Step{start, elementAlong(sideAt(m_members[start], node))};
         while (step) {
             Member& member = m_members[step->member];
-            if (!std::exchange(member.walked, true) || !removeRepeats)
-                loop.push_back(member.topo);
+            const bool isKept = !std::exchange(member.walked, true) || !removeRepeats;
             const auto [first, last] = *member.ends;
             const bool forward = !(node == last && node != first);
             usePass(first, step->member);
             usePass(last, step->member);
             const Arrival arrival = arrivalAlong(member.chain, forward, step->element);
             node = forward ? last : first;
+            if (isKept) {
+                walked.loop.push_back(member.topo);
+                walked.arrivals.push_back(node);
+            }
             step = next(node, step->member, arrival);
         }
-        return loop;
+        return walked;
+    }
+
+    /// Puts a closed walk, whole, into the first loop that reaches the node where it starts, right there.
+    static bool spliceIntoAWalk(const Walked& rim, std::vector<Walked>& walks) {
+        if (rim.arrivals.back() != rim.start)
+            return false;
+        for (Walked& walk : walks) {
+            const auto at = std::ranges::find(walk.arrivals, rim.start);
+            if (at == walk.arrivals.end())
+                continue;
+            const std::ptrdiff_t after = at - walk.arrivals.begin() + 1;
+            walk.loop.insert(walk.loop.begin() + after, rim.loop.begin(), rim.loop.end());
+            walk.arrivals.insert(walk.arrivals.begin() + after, rim.arrivals.begin(), rim.arrivals.end());
+            return true;
+        }
+        return false;
     }
 
     /// The first element edge of `member` on a walk that leaves `node`.
@@ -176,6 +215,14 @@ private:
             if (candidate != current)
                 return candidate;
         return std::nullopt;
+    }
+
+    bool hasPassesLeft(std::size_t member) const {
+        const std::optional<GeometryElementEdge>& ends = m_members[member].ends;
+        if (!ends)
+            return false;
+        const auto passes = m_passesAt.find(ends->first);
+        return passes != m_passesAt.end() && std::ranges::count(passes->second, member) > 0;
     }
 
     void usePass(u64 node, std::size_t member) {
