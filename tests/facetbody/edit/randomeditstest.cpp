@@ -1,6 +1,7 @@
 #include "host/objectmodel/loads.h"
 #include "tests/facetbody/edit/arbitraryedits.h"
 
+#include <numeric>
 #include <random>
 #include <ranges>
 
@@ -39,7 +40,12 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
 using EditsOfVoxelSkins = SeededEdits;
 
 TEST_F(EditsOfVoxelSkins, KeepTheTopologySound) {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+    std::vector<unsigned> seeds(200);
+    std::iota(seeds.begin(), seeds.end(), 1U);
+    // Those that found a fault in a larger run: a chain drawn where four sheets of a face cross, and on where two of
+    // them and two of another face do.
+    seeds.push_back(8047);
+    for (const unsigned seed : seeds) {
         const MeshData skin = voxelSkin(seed);
         if (skin.elements.empty())
             continue;

@@ -667,6 +667,8 @@ private:
     /// Whether the edges `a` and `b`, which meet at `node`, have as many sides there in each face that both have, so
     /// that an edge made of them is passed as often all along.
     bool haveSameSidesAt(u64 node, const MeshEdge& a, const MeshEdge& b) const;
+    /// Whether each face has as many sides at the one element edge as at the other.
+    bool haveSameSidesAt(const GeometryElementEdge& a, const GeometryElementEdge& b) const;
 
     /// Rebuilds `m_vertexes`: the free vertexes of the faces, then one at each node where open edges end. Stops early
     /// when the run is cancelled.

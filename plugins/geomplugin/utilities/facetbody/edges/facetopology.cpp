@@ -303,6 +303,18 @@ bool GeomFacetBodyHelper::canGoFrom(const MeshEdge& edge, std::span<const MeshFa
                                [&](const GeometryElementEdge& step) { return sidesAt(step, faces) == 2; });
 }
 
+bool GeomFacetBodyHelper::haveSameSidesAt(const GeometryElementEdge& a, const GeometryElementEdge& b) const {
+    absl::InlinedVector<int, 4> faces;
+    for (const GeometryElementEdge& elementEdge : {a, b})
+        for (const int id : faceIdsAt(elementEdge))
+            if (std::ranges::count(faces, id) == 0)
+                faces.push_back(id);
+    return std::ranges::all_of(faces, [&](int id) {
+        const std::array face{getFace(id)};
+        return !face.front() || sidesAt(a, face) == sidesAt(b, face);
+    });
+}
+
 bool GeomFacetBodyHelper::haveSameSidesAt(u64 node, const MeshEdge& a, const MeshEdge& b) const {
     const auto stepAt = [node](const NVKSequence<u64>& chain) {
         return chain.front() == node ? GeometryElementEdge{chain[0], chain[1]}

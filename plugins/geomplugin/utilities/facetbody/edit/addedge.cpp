@@ -70,8 +70,13 @@ NVKUInt64SequenceSequence GeomFacetBodyHelper::piecesOfNewEdge(NVKSequence<u64> 
     };
     chain = turnedToStartAt(chain, std::ranges::find_if(chain, isJunction));
     const auto endsPiece = [&](u64 before, u64 node, u64 after) {
-        // Where a further sheet of elements joins the chain, a later split may give it to a face of its own.
-        const bool sheetsChange = m_edgeToElements[{before, node}].size() != m_edgeToElements[{node, after}].size();
+        // Where a further sheet of elements joins the chain, a later split may give it to a face of its own. And the
+        // loops pass along an edge as often as its face has sides at its first element edge, so a piece ends where a
+        // face has more or fewer sides, though another may have as many fewer or more.
+        const GeometryElementEdge in{before, node};
+        const GeometryElementEdge out{node, after};
+        const bool sheetsChange =
+            m_edgeToElements[in].size() != m_edgeToElements[out].size() || !haveSameSidesAt(in, out);
         return isJunction(node) || sheetsChange || turnsSharply(before, node, after, angle);
     };
 
