@@ -548,7 +548,9 @@ private:
 
     /// The chain of a geometry edge with these inner nodes and vertex nodes.
     NVKSequence<u64> chainOfGeometryEdge(int geomEdgeId, NVKSequence<u64> nodeIds, const NVKSequence<u64>& ends) const;
-    void openRingAt(u64 vertexNode, NVKSequence<u64>& ring) const;
+    void openRingAt(int geomEdgeId, u64 vertexNode, NVKSequence<u64>& ring) const;
+    /// Whether the element edge lies along the geometry edge, as far as its middle tells.
+    bool runsAlongGeometryEdge(int geomEdgeId, const GeometryElementEdge& side) const;
 
     /// Makes the faces of one solid, each with the facets that lie on it. `geomFaceIds` is by the faces' own ids.
     void addFacesOfSolid(const MeshOnGeometry& mesh, const MeshRegion& region,

@@ -25,6 +25,13 @@ hrl::HRLIQueryTool findQueryTool() {
     return quietCast<hrl::HRLIQueryTool>(GeomServiceUtility::getHRLQueryTool());
 }
 
+hrl::NVKIVTKEdge geometryEdge(int geomEdgeId) {
+    hrl::NVKIVTKEntity entity;
+    if (const auto queryTool = findQueryTool())
+        queryTool->getEntity(geomEdgeId, entity);
+    return quietCast<hrl::NVKIVTKEdge>(entity);
+}
+
 void enclose(NVKSequence<u64>& nodes, u64 first, u64 last) {
     nodes.insert(nodes.begin(), first);
     nodes.push_back(last);
@@ -79,52 +86,69 @@ void GeomFacetBodyHelper::combineEdgeNodes(NVKSequence<u64>& nodes, int geomEdge
                                            u64 secondVertexNode) const {
     if (nodes.size() < 2)
         return enclose(nodes, firstVertexNode, secondVertexNode);
-
-    hrl::NVKIVTKEntity entity;
-    if (const auto queryTool = findQueryTool())
-        queryTool->getEntity(geomEdgeId, entity);
-    const auto geomEdge = quietCast<hrl::NVKIVTKEdge>(entity);
-    if (!geomEdge)
+    if (!geometryEdge(geomEdgeId))
         return;
-
-    const auto runsAlongGeometry = [&](const GeometryElementEdge& side) {
-        // A mid-side node lies on a curved edge, where the middle between the corners doesn't.
-        const std::optional<u64> midNode = m_edgeToMidNode.find(side);
-        const NVKDouble3DPoint* from = m_nodeLocations.find(midNode.value_or(side.first));
-        const NVKDouble3DPoint* to = m_nodeLocations.find(midNode.value_or(side.second));
-        bool onEdge = false;
-        if (from && to && (midNode || m_edgeToMidNode.empty()))
-            geomEdge->isPointOnEdge((*from + *to) / 2, onEdge);
-        return onEdge;
-    };
 
     const GeometryElementEdge toFront{firstVertexNode, nodes.front()};
     const bool touchesFront = m_edgeToElements.contains(toFront);
     const bool touchesBack = m_edgeToElements.contains({firstVertexNode, nodes.back()});
-    if (touchesFront && (!touchesBack || runsAlongGeometry(toFront)))
+    if (touchesFront && (!touchesBack || runsAlongGeometryEdge(geomEdgeId, toFront)))
         enclose(nodes, firstVertexNode, secondVertexNode);
     else if (touchesBack)
         enclose(nodes, secondVertexNode, firstVertexNode);
 }
 
-void GeomFacetBodyHelper::openRingAt(u64 vertexNode, NVKSequence<u64>& ring) const {
+bool GeomFacetBodyHelper::runsAlongGeometryEdge(int geomEdgeId, const GeometryElementEdge& side) const {
+    const hrl::NVKIVTKEdge geomEdge = geometryEdge(geomEdgeId);
+    // A mid-side node lies on a curved edge, where the middle between the corners doesn't.
+    const std::optional<u64> midNode = m_edgeToMidNode.find(side);
+    const NVKDouble3DPoint* from = m_nodeLocations.find(midNode.value_or(side.first));
+    const NVKDouble3DPoint* to = m_nodeLocations.find(midNode.value_or(side.second));
+    bool onEdge = false;
+    if (geomEdge && from && to && (midNode || m_edgeToMidNode.empty()))
+        geomEdge->isPointOnEdge((*from + *to) / 2, onEdge);
+    return onEdge;
+}
+
+void GeomFacetBodyHelper::openRingAt(int geomEdgeId, u64 vertexNode, NVKSequence<u64>& ring) const {
     const IdIndex positions(ring);
     absl::InlinedVector<std::size_t, 2> neighbours;
     for (const GeometryElementEdge& edge : getElementEdgesByNode(vertexNode))
         if (const auto position = positions.find(edge.first == vertexNode ? edge.second : edge.first);
             position != IdIndex::none)
             neighbours.push_back(position);
-    if (neighbours.size() != 2)
+
+    const std::span nodes = ring.writable();
+    if (neighbours.size() == 2) {
+        // The first neighbour is to end the chain, and the second to start it.
+        std::size_t last = neighbours[0];
+        if ((neighbours[1] + 1) % nodes.size() == last) {
+            std::ranges::reverse(nodes);
+            last = nodes.size() - 1 - last;
+        }
+        std::ranges::rotate(nodes, nodes.subspan(last + 1).begin());
+        return;
+    }
+    if (neighbours.size() < 2)
         return;
 
-    // The first neighbour is to end the chain, and the second to start it.
-    const std::span nodes = ring.writable();
-    std::size_t last = neighbours[0];
-    if ((neighbours[1] + 1) % nodes.size() == last) {
-        std::ranges::reverse(nodes);
-        last = nodes.size() - 1 - last;
+    // Element edges from the vertex also cut across to the ring. It closes past the vertex between two of its
+    // neighbours that follow each other on the ring, by an element edge which leaves the geometry edge.
+    std::vector<bool> isNeighbour(nodes.size());
+    for (const std::size_t position : neighbours)
+        isNeighbour[position] = true;
+    std::optional<std::size_t> last;
+    for (std::size_t position = 0; position < nodes.size(); ++position) {
+        const std::size_t next = (position + 1) % nodes.size();
+        if (!isNeighbour[position] || !isNeighbour[next] ||
+            runsAlongGeometryEdge(geomEdgeId, {nodes[position], nodes[next]}))
+            continue;
+        if (last)
+            return; // more than one way, so none is sure
+        last = position;
     }
-    std::ranges::rotate(nodes, nodes.subspan(last + 1).begin());
+    if (last)
+        std::ranges::rotate(nodes, nodes.subspan(*last + 1).begin());
 }
 
 NVKSequence<u64> GeomFacetBodyHelper::chainOfGeometryEdge(int geomEdgeId, NVKSequence<u64> nodeIds,
@@ -139,7 +163,7 @@ NVKSequence<u64> GeomFacetBodyHelper::chainOfGeometryEdge(int geomEdgeId, NVKSeq
         break;
     case 1:
         if (isRing)
-            openRingAt(ends[0], nodeIds);
+            openRingAt(geomEdgeId, ends[0], nodeIds);
         enclose(nodeIds, ends[0], ends[0]);
         break;
     case 2:
