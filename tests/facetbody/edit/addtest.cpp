@@ -149,5 +149,20 @@ TEST_F(AddEdge, SplitsEveryFaceThatLiesAlongTheChain) {
     EXPECT_THAT(across->getParents(), UnorderedElementsAre(faceOf(2), faceOf(3), faceOf(12), faceOf(13)));
 }
 
+TEST_F(AddEdge, PassesARingThatLeavesTheFaceWholeOnceEachWay) {
+    // A frame of cubes round a hole, whose skin is one face at this angle, and a ring round one of its bars.
+    const MeshData frame = shapes::hexBlockWhere(4, 3, 1, [](int i, int j, int) { return j != 1 || i == 0 || i == 3; });
+    ASSERT_OK(identify(frame, {.angle = 180, .vertexAngle = 180}));
+    ASSERT_EQ(topologyCounts(), (Counts{1, 1, 0, 0}));
+
+    ASSERT_THAT(draw({3, 8, 28, 23, 3}, 180), SizeIs(1));
+
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_TRUE(topologyIsSound());
+    appfw::IURCommandSeq commands;
+    GeomNURBSCreationResult made;
+    EXPECT_OK(helper.createFacetBody(false, false, false, false, false, commands, made).result);
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry
