@@ -69,14 +69,15 @@ inline MeshData voxelSkin(unsigned seed) {
     const int n = 2 + int(random() % 3);
     const unsigned walls = 30 + random() % 70;
     const unsigned missing = random() % 30;
-    std::vector<bool> full(std::size_t(n * n * n));
-    for (std::size_t cube = 0; cube < full.size(); ++cube)
-        full[cube] = chance(50);
+    std::vector<bool> full(std::size_t(n) * std::size_t(n) * std::size_t(n));
+    std::generate(full.begin(), full.end(), [&] { return chance(50); });
     const auto isFull = [&](const std::array<int, 3>& at) {
-        return std::ranges::all_of(at, [&](int index) { return index >= 0 && index < n; }) &&
-               full[std::size_t(at[0] + n * (at[1] + n * at[2]))];
+        if (!std::ranges::all_of(at, [&](int index) { return index >= 0 && index < n; }))
+            return false;
+        const int cube = at[0] + n * (at[1] + n * at[2]);
+        return bool(full[std::size_t(cube)]);
     };
-    const MeshData skin = latticeSquares(n, n, n, [&](int axis, const std::array<int, 3>& corner) {
+    MeshData skin = latticeSquares(n, n, n, [&](int axis, const std::array<int, 3>& corner) {
         std::array<int, 3> behind = corner;
         --behind[axis];
         const int cubes = int(isFull(corner)) + int(isFull(behind));

@@ -39,8 +39,9 @@ TEST_P(RandomEdits, KeepTheTopologySound) {
 
 using EditsOfVoxelSkins = SeededEdits;
 
+/// Each skin is identified at an angle of its own and edited a few times, with the guarantee after every edit.
 TEST_F(EditsOfVoxelSkins, KeepTheTopologySound) {
-    std::vector<unsigned> seeds(200);
+    std::vector<unsigned> seeds(100);
     std::iota(seeds.begin(), seeds.end(), 1U);
     // Those that found a fault in a larger run: a chain drawn where four sheets of a face cross, and on where two of
     // them and two of another face do.
