@@ -1,5 +1,7 @@
 #include "examples/mesh2facets/linereader.h"
 
+#include "examples/mesh2facets/interruption.h"
+
 #include <cerrno>
 
 namespace kyt::msh {
@@ -44,6 +46,8 @@ std::string_view LineReader::takeLine() {
 bool LineReader::readPiece() {
     if (!m_stream || m_stream->eof())
         return false;
+    // A piece is read in a moment, so a file of any length gives up soon after a signal.
+    stopIfInterrupted();
     // The lines already gone through are dropped, so that only the one being read is kept.
     m_pieces.erase(0, m_pieces.size() - m_text.size());
     const std::size_t kept = m_pieces.size();

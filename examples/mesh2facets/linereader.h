@@ -13,7 +13,8 @@ class LineReader {
 public:
     LineReader(std::string_view text, std::filesystem::path file) : m_text(text), m_file(std::move(file)) {}
 
-    /// Reads `stream` piece by piece as the lines are wanted, and holds no more of it than the longest line needs.
+    /// Reads `stream` piece by piece as the lines are wanted, and holds no more of it than the longest line needs. Once
+    /// SIGINT, SIGTERM or SIGHUP comes, it raises `Interrupted` before the next piece.
     LineReader(std::istream& stream, std::filesystem::path file) : m_stream(&stream), m_file(std::move(file)) {}
 
     LineReader(const LineReader&) = delete;

@@ -3,7 +3,9 @@
 #include "application/application.h"
 #include "examples/mesh2facets/arguments.h"
 #include "examples/mesh2facets/attributes.h"
+#include "examples/mesh2facets/interruption.h"
 #include "examples/mesh2facets/mshreader.h"
+#include "examples/mesh2facets/mshwriter.h"
 #include "examples/mesh2facets/progressbar.h"
 #include "examples/mesh2facets/report.h"
 #include "examples/mesh2facets/samplepart.h"
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <sstream>
 
 namespace kyt::mesh2facets {
 namespace {
@@ -58,8 +61,9 @@ TopologyCounts countTopology() {
             helper.getVertexes().size()};
 }
 
-/// Answers how many bodies it made.
+/// Answers how many bodies it made. The library can't be stopped as it makes them, and leaves nothing behind.
 std::size_t createBodies(const Application& application) {
+    const msh::EndedBySignals unstoppable;
     lumo::appfw::IURCommandSeq commands;
     GeomNURBSCreationResult bodies;
     const GeomCreateFacetBodyResult creation = GeomFacetBodyHelper::instance().createFacetBody(
@@ -69,19 +73,28 @@ std::size_t createBodies(const Application& application) {
     return bodies.facetBodyIds.size();
 }
 
+/// Raises `msh::Interrupted` once a signal has asked the program to end, whatever the library answered.
 Report convert(const Arguments& arguments) {
+    // A target that can't be written is found before the work.
+    std::optional<msh::Output> out;
+    if (arguments.out)
+        out.emplace(*arguments.out);
+
     Stopwatch stopwatch;
     auto [mesh, groups] = arguments.mesh ? msh::read(*arguments.mesh) : msh::Content{samplePart()};
     Report report{.source = arguments.mesh ? arguments.mesh->string() : "the built-in sample, a bearing housing",
                   .dimension = dimensionOf(mesh.elements.front().shape),
                   .elements = mesh.elements.size(),
                   .readSeconds = stopwatch.lap()};
+    msh::stopIfInterrupted();
 
     const Application application;
     const host::MeshHandle part = host::addMesh(application, std::move(mesh));
     const Attributes attributes = arguments.mesh ? addMaterials(*part.body, groups) : addSampleAttributes(*part.body);
     groups.clear();
+    msh::stopIfInterrupted();
     identify(application, part, arguments);
+    msh::stopIfInterrupted();
     report.identified = countTopology();
     report.identifySeconds = stopwatch.lap();
 
@@ -91,6 +104,7 @@ Report convert(const Arguments& arguments) {
     }
 
     report.bodies = createBodies(application);
+    msh::stopIfInterrupted();
     report.createSeconds = stopwatch.lap();
 
     report.created = countTopology();
@@ -98,25 +112,36 @@ Report convert(const Arguments& arguments) {
     remark(whereTheyLanded(attributes, application.get<host::GeometryStore>()));
     if (!arguments.mesh)
         remark(highlightAndRecord(application));
-    if (arguments.out)
-        writeTopology(GeomFacetBodyHelper::instance(), *arguments.out);
+    if (out)
+        writeTopology(GeomFacetBodyHelper::instance(), *out);
+    msh::stopIfInterrupted();
     return report;
 }
 
+/// Once a signal has asked the program to end, every way out is a cancel, whatever else went wrong.
 ExitStatus complain(ExitStatus status, std::string reason) {
+    if (msh::isInterrupted()) {
+        status = LibraryFailed;
+        reason = "cancelled";
+    }
     std::ranges::replace(reason, '\n', ' ');
     std::cerr << "mesh2facets: " << reason << '\n';
     return status;
 }
 
 ExitStatus run(std::span<const char* const> words) {
+    msh::noteInterruptions();
     try {
         const Arguments arguments = parseArguments(words);
+        std::ostringstream text;
         if (!arguments.help.empty())
-            std::cout << arguments.help;
+            text << arguments.help;
         else
-            (arguments.json ? printJson : printSummary)(std::cout, convert(arguments));
-        return std::cout.flush() ? Done : complain(BadInput, "the standard output can't be written");
+            (arguments.json ? printJson : printSummary)(text, convert(arguments));
+        msh::stopIfInterrupted();
+        if (!(std::cout << text.view()).flush())
+            return complain(BadInput, "the standard output can't be written");
+        return msh::isInterrupted() ? complain(LibraryFailed, "cancelled") : Done;
     } catch (const UsageError& error) {
         return complain(BadInput, error.what() + std::string("; usage: ") + usage);
     } catch (const msh::FileError& error) {

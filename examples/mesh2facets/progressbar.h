@@ -4,8 +4,8 @@
 
 namespace kyt::mesh2facets {
 
-/// While it lives, shows the library's progress on the standard error stream, if that is a terminal. Ctrl-C then
-/// cancels at the library's next step, and a second one ends the program at once.
+/// While it lives, presses the library's cancel button at its next step once SIGINT, SIGTERM or SIGHUP has come, and
+/// shows the library's progress on the standard error stream, if that is a terminal.
 class ProgressBar {
 public:
     explicit ProgressBar(host::OperationProgress& progress);
@@ -16,7 +16,6 @@ public:
 private:
     host::OperationProgress& m_progress;
     bool m_isShown;
-    void (*m_formerHandler)(int) = nullptr;
 };
 
 } // namespace kyt::mesh2facets

@@ -1,5 +1,6 @@
 #include "examples/mesh2facets/topologyfile.h"
 
+#include "examples/mesh2facets/interruption.h"
 #include "examples/mesh2facets/mshwriter.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
@@ -24,10 +25,14 @@ std::vector<std::vector<u64>> linesOf(const MeshEdge& edge) {
 
 } // namespace
 
-void writeTopology(GeomFacetBodyHelper& helper, const std::filesystem::path& file) {
+void writeTopology(GeomFacetBodyHelper& helper, const msh::Output& output) {
     msh::Writer writer;
     NVKSequence<u64> usedNodes;
     const auto add = [&](int dimension, int entity, std::span<const u64> nodes) {
+        // Each element takes a moment, and a face may have millions.
+        constexpr std::size_t elementsBetweenLooks = 4096;
+        if (writer.elementCount() % elementsBetweenLooks == 0)
+            msh::stopIfInterrupted();
         writer.addElement(dimension, entity, nodes);
         for (const u64 node : nodes)
             usedNodes.push_back(node);
@@ -46,9 +51,10 @@ void writeTopology(GeomFacetBodyHelper& helper, const std::filesystem::path& fil
             add(2, entity, helper.getElementDisplayNodeIds(element));
     }
 
+    msh::stopIfInterrupted();
     for (const u64 node : sortedUnique(std::move(usedNodes)))
         writer.addNode(node, helper.nodeLocations().valueOr(node, {}));
-    writer.save(file);
+    writer.save(output);
 }
 
 } // namespace kyt::mesh2facets

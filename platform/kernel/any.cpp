@@ -39,11 +39,6 @@ std::optional<Target> heldNumberAs(const NVKAny_24_8& any) {
     return number;
 }
 
-template <class Target>
-std::optional<Target> toNumber(const NVKAny_24_8& any) {
-    return heldNumberAs<Target, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double>(any);
-}
-
 std::optional<std::string> toText(const NVKAny_24_8& any) {
     if (const auto* narrow = any.get<std::string>())
         return *narrow;
@@ -52,11 +47,51 @@ std::optional<std::string> toText(const NVKAny_24_8& any) {
     return std::nullopt;
 }
 
+/// The number that `text` spells, if the target holds it.
+template <class Target>
+std::optional<Target> spelledNumberAs(std::string_view text) {
+    if constexpr (std::same_as<Target, float>) {
+        return stringToReal32(text);
+    } else if constexpr (std::same_as<Target, double>) {
+        return stringToReal64(text);
+    } else {
+        // Read as the widest integer of either sign, so that "-0" and the numbers beyond the signed range count too.
+        if (const auto number = stringToInt64(text))
+            return numberAs<Target>(*number);
+        if (const auto number = stringToUInt64(text))
+            return numberAs<Target>(*number);
+        return std::nullopt;
+    }
+}
+
+template <class Target>
+std::optional<Target> toNumber(const NVKAny_24_8& any) {
+    if (const auto text = toText(any))
+        return spelledNumberAs<Target>(*text);
+    return heldNumberAs<Target, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                        std::int64_t, std::uint64_t, float, double>(any);
+}
+
 } // namespace
 
+void NVKAny_24_8::convert(std::optional<std::int8_t>& out) const {
+    out = toNumber<std::int8_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::uint8_t>& out) const {
+    out = toNumber<std::uint8_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::int16_t>& out) const {
+    out = toNumber<std::int16_t>(*this);
+}
+
+void NVKAny_24_8::convert(std::optional<std::uint16_t>& out) const {
+    out = toNumber<std::uint16_t>(*this);
+}
+
 void NVKAny_24_8::convert(std::optional<std::int32_t>& out) const {
-    const auto text = toText(*this);
-    out = text ? stringToInt32(*text) : toNumber<std::int32_t>(*this);
+    out = toNumber<std::int32_t>(*this);
 }
 
 void NVKAny_24_8::convert(std::optional<std::uint32_t>& out) const {
@@ -64,8 +99,7 @@ void NVKAny_24_8::convert(std::optional<std::uint32_t>& out) const {
 }
 
 void NVKAny_24_8::convert(std::optional<std::int64_t>& out) const {
-    const auto text = toText(*this);
-    out = text ? stringToInt64(*text) : toNumber<std::int64_t>(*this);
+    out = toNumber<std::int64_t>(*this);
 }
 
 void NVKAny_24_8::convert(std::optional<std::uint64_t>& out) const {
@@ -73,13 +107,11 @@ void NVKAny_24_8::convert(std::optional<std::uint64_t>& out) const {
 }
 
 void NVKAny_24_8::convert(std::optional<float>& out) const {
-    const auto text = toText(*this);
-    out = text ? stringToReal32(*text) : toNumber<float>(*this);
+    out = toNumber<float>(*this);
 }
 
 void NVKAny_24_8::convert(std::optional<double>& out) const {
-    const auto text = toText(*this);
-    out = text ? stringToReal64(*text) : toNumber<double>(*this);
+    out = toNumber<double>(*this);
 }
 
 void NVKAny_24_8::convert(std::optional<std::string>& out) const {

@@ -19,17 +19,41 @@ inline constexpr bool isSequence = false;
 template <class T>
 inline constexpr bool isSequence<NVKSequence<T>> = true;
 
-/// The type that a typed value keeps a `T` as: texts are owned, and there is one 64-bit integer of each sign.
+template <std::size_t Size>
+struct SignedOfSize;
+template <>
+struct SignedOfSize<1> : std::type_identity<std::int8_t> {};
+template <>
+struct SignedOfSize<2> : std::type_identity<std::int16_t> {};
+template <>
+struct SignedOfSize<4> : std::type_identity<std::int32_t> {};
+template <>
+struct SignedOfSize<8> : std::type_identity<std::int64_t> {};
+
+/// The fixed-width integer of the size and sign of `T`.
+template <std::integral T>
+using FixedWidth = std::conditional_t<std::is_signed_v<T>, typename SignedOfSize<sizeof(T)>::type,
+                                      std::make_unsigned_t<typename SignedOfSize<sizeof(T)>::type>>;
+
+/// An integer that is a number, not a truth value or a character.
+template <class T>
+concept Number = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+                 !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+
+/// A number of a type such as `long long` that is another name of a fixed-width integer, or another type of that size.
+template <class T>
+concept OtherNameOfFixedWidth = Number<T> && !std::same_as<T, FixedWidth<T>>;
+
+/// The type that a typed value keeps a `T` as: texts are owned, and each integer is kept as the fixed-width one of its
+/// size and sign.
 template <class T>
 struct Stored : std::type_identity<T> {};
 template <std::convertible_to<std::string_view> T>
 struct Stored<T> : std::type_identity<std::string> {};
 template <>
 struct Stored<const char16_t*> : std::type_identity<UnicodeString> {};
-template <>
-struct Stored<long long> : std::type_identity<std::int64_t> {};
-template <>
-struct Stored<unsigned long long> : std::type_identity<std::uint64_t> {};
+template <Number T>
+struct Stored<T> : std::type_identity<FixedWidth<T>> {};
 
 } // namespace detail
 
@@ -74,10 +98,11 @@ public:
 
     /// The value as a `T`, or nothing if it can't be converted.
     ///
-    /// Numbers convert among themselves when the value fits the target, a real to an integer by truncation; a real
-    /// too large for a narrower real doesn't convert, an infinity or a NaN does. An enumeration converts
-    /// through its integer, a text to the number that it spells or to the other kind of text, and a sequence element
-    /// by element. A nested value is unwrapped first. A boolean converts neither from nor to anything else.
+    /// Numbers convert among themselves when the value fits the target, integers of every width and sign alike, and a
+    /// real to an integer by truncation; a real too large for a narrower real doesn't convert, an infinity or a NaN
+    /// does. An enumeration converts as its underlying integer, both ways. A text converts to the number that it
+    /// spells, when that fits, or to the other kind of text, and a sequence element by element. A nested value is
+    /// unwrapped first. A boolean or a character converts neither from nor to anything else.
     template <class T>
     std::optional<T> convertTo() const {
         if constexpr (std::same_as<T, NVKAny_24_8>) {
@@ -97,7 +122,11 @@ private:
     static NVKAny_24_8 generalise(const std::any& held) {
         const T& value = *std::any_cast<T>(&held);
         if constexpr (std::is_enum_v<T>) {
-            return NVKAny_24_8(static_cast<std::int64_t>(value));
+            using Underlying = std::underlying_type_t<T>;
+            if constexpr (std::same_as<Underlying, bool>)
+                return NVKAny_24_8(static_cast<bool>(value));
+            else
+                return NVKAny_24_8(static_cast<detail::FixedWidth<Underlying>>(value));
         } else {
             NVKSequence<NVKAny_24_8> elements;
             for (const auto& element : value)
@@ -109,7 +138,16 @@ private:
     template <class T>
     std::optional<T> convertOther() const {
         if constexpr (std::is_enum_v<T>) {
-            const auto number = convertOther<std::int32_t>();
+            // Only a value that the underlying integer holds is one of the enumeration's; a cast would wrap others.
+            using Underlying = std::underlying_type_t<T>;
+            if constexpr (std::same_as<Underlying, bool>) {
+                return std::nullopt;
+            } else {
+                const auto number = convertOther<detail::FixedWidth<Underlying>>();
+                return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
+            }
+        } else if constexpr (detail::OtherNameOfFixedWidth<T>) {
+            const auto number = convertOther<detail::FixedWidth<T>>();
             return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
         } else if constexpr (detail::isSequence<T>) {
             return convertElements<typename T::value_type>();
@@ -137,6 +175,10 @@ private:
         return converted;
     }
 
+    void convert(std::optional<std::int8_t>& out) const;
+    void convert(std::optional<std::uint8_t>& out) const;
+    void convert(std::optional<std::int16_t>& out) const;
+    void convert(std::optional<std::uint16_t>& out) const;
     void convert(std::optional<std::int32_t>& out) const;
     void convert(std::optional<std::uint32_t>& out) const;
     void convert(std::optional<std::int64_t>& out) const;

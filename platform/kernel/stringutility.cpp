@@ -79,6 +79,10 @@ std::optional<std::int64_t> stringToInt64(std::string_view text) {
     return parse<std::int64_t>(text);
 }
 
+std::optional<std::uint64_t> stringToUInt64(std::string_view text) {
+    return parse<std::uint64_t>(text);
+}
+
 std::optional<float> stringToReal32(std::string_view text) {
     return parse<float>(text);
 }

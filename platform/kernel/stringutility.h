@@ -24,6 +24,7 @@ std::string stringFromReal64(double value);
 /// The number that all of `text` spells, blanks around it aside; nothing if it spells none or the number doesn't fit.
 std::optional<std::int32_t> stringToInt32(std::string_view text);
 std::optional<std::int64_t> stringToInt64(std::string_view text);
+std::optional<std::uint64_t> stringToUInt64(std::string_view text);
 std::optional<float> stringToReal32(std::string_view text);
 std::optional<double> stringToReal64(std::string_view text);
 

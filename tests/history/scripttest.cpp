@@ -173,6 +173,12 @@ TEST_F(Script, RenamesAPlanesVariableWhereverPythonUsesIt) {
          u"top = U\"u\" + x.u + x . u + g(u=top, v = top,\n  u\n  =top)\n"},
         {u"p", u"p = \"\"\"p \" p\"\"\" + '''p ' p''' + \"\\\"p\\\"\" + 'p\\'p' + r\"\\\"p\" + p\n",
          u"top = \"\"\"p \" p\"\"\" + '''p ' p''' + \"\\\"p\\\"\" + 'p\\'p' + r\"\\\"p\" + top\n"},
+        // After the point, whatever Python passes over before the attribute's name: blanks, a line that goes on, and
+        // inside brackets or a field line breaks and comments.
+        {u"r", u"r = obj.\\\n r + obj. \\\r\n\tr + obj.\fr + (obj.\n  r, r)[r]\n",
+         u"top = obj.\\\n r + obj. \\\r\n\tr + obj.\fr + (obj.\n  r, top)[top]\n"},
+        {u"r", u"r = [obj. # r\n\n r, r] + {obj.\n # r\n r: r} + f\"\"\"{obj.\nr}{r}\"\"\" + g(r # r\n = r)\n",
+         u"top = [obj. # r\n\n r, top] + {obj.\n # r\n r: top} + f\"\"\"{obj.\nr}{top}\"\"\" + g(r # r\n = top)\n"},
     };
 
     // Python itself says whether the names that it reads are the old ones under the new name, and nothing else moved.

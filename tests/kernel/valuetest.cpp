@@ -62,6 +62,65 @@ TEST(TypedValue, RefusesANumberThatTheTargetCantHold) {
     EXPECT_EQ(NVKAny_24_8(HUGE_VAL).convertTo<float>(), HUGE_VALF);
 }
 
+enum class Byte : std::uint8_t {};
+enum class Signed : std::int8_t {};
+enum class Huge : std::uint64_t { Top = std::uint64_t{1} << 63U };
+
+/// The converted value as a number in text, so that targets of every type fit in one table.
+template <class Target>
+std::optional<std::string> convertedTo(const NVKAny_24_8& value) {
+    const std::optional<Target> converted = value.convertTo<Target>();
+    if (!converted)
+        return std::nullopt;
+    if constexpr (std::is_enum_v<Target>)
+        return std::to_string(+static_cast<std::underlying_type_t<Target>>(*converted));
+    else
+        return std::to_string(+*converted);
+}
+
+TEST(TypedValue, ConvertsBetweenIntegersOfAnyWidthExactlyWhenTheValueFits) {
+    struct Case {
+        std::optional<std::string> (*convert)(const NVKAny_24_8&);
+        NVKAny_24_8 value;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {convertedTo<Byte>, NVKAny_24_8(300), {}},
+        {convertedTo<Byte>, NVKAny_24_8(-1), {}},
+        {convertedTo<Byte>, NVKAny_24_8(255), "255"},
+        {convertedTo<Byte>, NVKAny_24_8("7"), "7"},
+        {convertedTo<Signed>, NVKAny_24_8(-128), "-128"},
+        {convertedTo<Signed>, NVKAny_24_8(128U), {}},
+        {convertedTo<Signed>, NVKAny_24_8(Byte{200}), {}},
+        {convertedTo<Byte>, NVKAny_24_8(Signed{-3}), {}},
+        {convertedTo<Huge>, NVKAny_24_8(std::uint64_t{1} << 63U), "9223372036854775808"},
+        {convertedTo<std::uint64_t>, NVKAny_24_8(Huge::Top), "9223372036854775808"},
+        {convertedTo<std::int64_t>, NVKAny_24_8(Huge::Top), {}},
+        {convertedTo<std::int8_t>, NVKAny_24_8(std::int16_t{-128}), "-128"},
+        {convertedTo<std::int8_t>, NVKAny_24_8(std::int16_t{-129}), {}},
+        {convertedTo<std::uint8_t>, NVKAny_24_8(std::uint64_t{255}), "255"},
+        {convertedTo<std::uint8_t>, NVKAny_24_8(256.5), {}},
+        {convertedTo<std::uint16_t>, NVKAny_24_8(65535.9F), "65535"},
+        {convertedTo<std::int16_t>, NVKAny_24_8(std::int64_t{-32769}), {}},
+        {convertedTo<int>, NVKAny_24_8(std::int8_t{-5}), "-5"},
+        {convertedTo<int>, NVKAny_24_8(std::uint16_t{65535}), "65535"},
+        {convertedTo<double>, NVKAny_24_8(std::uint8_t{200}), "200.000000"},
+        {convertedTo<long long>, NVKAny_24_8(std::uint32_t{4'000'000'000}), "4000000000"},
+        {convertedTo<unsigned long long>, NVKAny_24_8(-1LL), {}},
+        {convertedTo<unsigned long long>, NVKAny_24_8("18446744073709551615"), "18446744073709551615"},
+        {convertedTo<std::uint32_t>, NVKAny_24_8("5"), "5"},
+        {convertedTo<std::uint32_t>, NVKAny_24_8(u" +5 "), "5"},
+        {convertedTo<std::uint32_t>, NVKAny_24_8("-1"), {}},
+        {convertedTo<std::uint32_t>, NVKAny_24_8("-0"), "0"},
+        {convertedTo<std::uint8_t>, NVKAny_24_8("256"), {}},
+        {convertedTo<std::int16_t>, NVKAny_24_8("-32768"), "-32768"},
+        {convertedTo<std::int64_t>, NVKAny_24_8("9223372036854775808"), {}},
+        {convertedTo<std::uint8_t>, NVKAny_24_8(true), {}},
+    };
+    for (std::size_t at = 0; at < std::size(cases); ++at)
+        EXPECT_EQ(cases[at].convert(cases[at].value), cases[at].expected) << "case " << at;
+}
+
 TEST(TypedValue, ConvertsTextsEnumerationsAndSequences) {
     EXPECT_EQ(NVKAny_24_8("größe").convertTo<UnicodeString>(), UnicodeString(u"größe"));
     EXPECT_EQ(NVKAny_24_8(1).convertTo<Colour>(), Colour::Green);

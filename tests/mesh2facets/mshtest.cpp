@@ -1,10 +1,17 @@
 #include "examples/mesh2facets/mshreader.h"
 #include "examples/mesh2facets/mshwriter.h"
 #include "examples/shapes/shapes.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/testing.h"
 
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 
 namespace kyt::msh {
 namespace {
@@ -206,6 +213,226 @@ TEST(MshWriter, ReplacesAFileOnlyByACompleteOneThatReadsBackExactly) {
     EXPECT_THAT(errorOf([&] { writer.save(occupied); }), HasSubstr("occupied: can't be written"));
     EXPECT_THAT(errorOf([&] { read(occupied); }), HasSubstr("occupied: can't be read"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+namespace fs = std::filesystem;
+
+const std::string program = MESH2FACETS;
+
+/// Writes `mesh`, whose elements all have `dimension`, as a file of the format.
+fs::path writeMesh(const TemporaryFolder& folder, const fs::path& name, const MeshData& mesh, int dimension) {
+    Writer writer;
+    for (const auto& node : mesh.nodes)
+        writer.addNode(node.id, node.location);
+    for (const auto& element : mesh.elements)
+        writer.addElement(dimension, 1, mesh.nodesOf(element));
+    const fs::path file = folder.path() / name;
+    writer.save(file);
+    return file;
+}
+
+/// Runs the program through the shell, in `folder`, with the arguments and redirections of `command`.
+ChildOutcome runInShell(const TemporaryFolder& folder, const std::string& command) {
+    return runChild("/bin/sh", {"sh", "-c", "cd \"$1\" && exec \"$0\" " + command, program, folder.path()}, {});
+}
+
+std::vector<std::string> namesIn(const TemporaryFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The program, started in `folder` with its standard output and error in the files "stdout" and "stderr" there, and
+/// not waited for. It is killed if it still runs when this ends.
+class RunningProgram {
+public:
+    RunningProgram(const TemporaryFolder& folder, const std::vector<std::string>& arguments) : m_folder(folder) {
+        std::vector<std::string> words{program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        char* environment[] = {nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int error = posix_spawn(&m_child, program.c_str(), &actions, nullptr, argv.data(), environment);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            throw std::system_error(error, std::generic_category(), "cannot start " + program);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            waitFor(0);
+        }
+    }
+
+    void signal(int signal) const { ::kill(m_child, signal); }
+
+    /// Waits until it catches `signal`, as the system tells, or ends. False if it ended.
+    bool waitUntilItCatches(int signal) {
+        const std::string status = "/proc/" + std::to_string(m_child) + "/status";
+        while (!hasEnded()) {
+            std::ifstream in(status);
+            for (std::string line; std::getline(in, line);)
+                if (line.starts_with("SigCgt:") && (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0)
+                    return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return false;
+    }
+
+    /// Whether it has ended; it is then waited for.
+    bool hasEnded() { return m_child < 0 || waitFor(WNOHANG); }
+
+    /// Waits for its end and answers how it ended.
+    ChildOutcome outcome() {
+        waitFor(0);
+        ChildOutcome outcome{.output = m_folder.read("stdout") + m_folder.read("stderr")};
+        if (WIFSIGNALED(m_status))
+            outcome.signal = WTERMSIG(m_status);
+        else
+            outcome.exitCode = WEXITSTATUS(m_status);
+        return outcome;
+    }
+
+private:
+    bool waitFor(int options) {
+        if (m_child < 0)
+            return true;
+        pid_t ended = 0;
+        while ((ended = ::waitpid(m_child, &m_status, options)) < 0 && errno == EINTR) {
+        }
+        if (ended == m_child)
+            m_child = -1;
+        return m_child < 0;
+    }
+
+    const TemporaryFolder& m_folder;
+    pid_t m_child = -1;
+    int m_status = 0;
+};
+
+/// A mesh whose topology takes a second or two to find and a file of tens of megabytes to write.
+fs::path slowMesh(const TemporaryFolder& folder) {
+    return writeMesh(folder, "plate.msh", shapes::quadPlate(700, 700), 2);
+}
+
+TEST(Program, WritesWhatIsNoFileOfItsOwnInPlace) {
+    const TemporaryFolder folder;
+    writeMesh(folder, "box.msh", shapes::boxShell(2), 2);
+    ASSERT_TRUE(runInShell(folder, "box.msh --out box-topology.msh").exitedWith(0));
+    const std::string topology = folder.read("box-topology.msh");
+    ASSERT_THAT(topology, testing::StartsWith("$MeshFormat\n"));
+
+    // The descriptor that the shell opened is written, and what the program prints follows on.
+    const std::string earlier = "an earlier line\n";
+    for (const std::string command :
+         {"box.msh --out /dev/stdout >> log", "box.msh --out /dev/fd/3 3>>log", "box.msh --out /dev/stdout > log"}) {
+        folder.write("log", earlier);
+        const fs::file_status before = fs::status(folder.path() / "log");
+        const ChildOutcome outcome = runInShell(folder, command);
+        EXPECT_TRUE(outcome.exitedWith(0)) << command << ": " << outcome.output;
+        const std::string log = folder.read("log");
+        const std::string kept = command.ends_with(" > log") ? "" : earlier;
+        EXPECT_THAT(log, testing::StartsWith(kept + topology)) << command;
+        if (command.starts_with("box.msh --out /dev/stdout")) {
+            EXPECT_THAT(log.substr(kept.size() + topology.size()), HasSubstr("1 facet body")) << command;
+        }
+        EXPECT_EQ(fs::status(folder.path() / "log").permissions(), before.permissions());
+        EXPECT_THAT(namesIn(folder), ElementsAre("box-topology.msh", "box.msh", "log")) << command;
+    }
+
+    // A pipe, as the test's own standard output is one.
+    const ChildOutcome piped = runInShell(folder, "box.msh --out /dev/stdout");
+    EXPECT_TRUE(piped.exitedWith(0)) << piped.output;
+    EXPECT_THAT(piped.output, testing::StartsWith(topology + "box.msh\n"));
+}
+
+TEST(Program, RefusesATargetThatCantBeWrittenBeforeItReadsTheMesh) {
+    const TemporaryFolder folder;
+    folder.write("folder/file", "");
+    // The mesh is missing too: only a check of the target before the work names the target.
+    const struct {
+        std::string out;
+        std::string message;
+    } cases[] = {
+        {"missing/out.msh", "mesh2facets: missing/out.msh: can't be written: No such file or directory\n"},
+        {"folder", "mesh2facets: folder: can't be written: Is a directory\n"},
+        {"folder/file/out.msh", "mesh2facets: folder/file/out.msh: can't be written: Not a directory\n"},
+        {"/dev/stdout >&-", "mesh2facets: /dev/stdout: can't be written: Bad file descriptor\n"},
+    };
+    for (const auto& [out, message] : cases) {
+        const ChildOutcome outcome = runInShell(folder, "absent.msh --out " + out);
+        EXPECT_TRUE(outcome.exitedWith(2)) << out;
+        EXPECT_EQ(outcome.output, message);
+    }
+    EXPECT_THAT(namesIn(folder), ElementsAre("folder"));
+}
+
+TEST(Program, LeavesNothingBehindWhenASignalComesAsItWrites) {
+    const TemporaryFolder folder;
+    slowMesh(folder);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        folder.write("out.msh", "old");
+        RunningProgram running(folder, {"plate.msh", "--out", "out.msh"});
+        // The draft beside the target tells that the writing has begun.
+        bool isWriting = false;
+        while (!isWriting && !running.hasEnded()) {
+            isWriting =
+                std::ranges::any_of(namesIn(folder), [](const std::string& name) { return name.ends_with(".part"); });
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        ASSERT_TRUE(isWriting) << "The program ended before it wrote: " << running.outcome().output;
+        running.signal(signal);
+        const ChildOutcome outcome = running.outcome();
+        EXPECT_TRUE(outcome.exitedWith(1)) << signal << ": " << outcome.signal << ' ' << outcome.output;
+        EXPECT_EQ(outcome.output, "mesh2facets: cancelled\n") << signal;
+        EXPECT_THAT(namesIn(folder), ElementsAre("out.msh", "plate.msh", "stderr", "stdout")) << signal;
+        // The signal may have come just after the file was complete.
+        const std::string out = folder.read("out.msh");
+        EXPECT_TRUE(out == "old" || out.ends_with("$EndElements\n")) << signal << ": " << out.substr(0, 20);
+    }
+}
+
+TEST(Program, ACancelledRunNeverReportsSuccess) {
+    // The signal comes as the mesh is read, as its topology is identified, or at a later step: each of them stops.
+    // The steps are found as shares of a whole run on this machine, and a signal that came too late for a busy
+    // machine's run is tried again sooner.
+    const TemporaryFolder folder;
+    slowMesh(folder);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunningProgram(folder, {"plate.msh"}).outcome().exitedWith(0));
+    const auto whole = std::chrono::steady_clock::now() - start;
+    const std::pair<int, double> signalsAndShares[] = {{SIGINT, 0}, {SIGTERM, 0.3}, {SIGHUP, 0.5}, {SIGINT, 0.7}};
+    for (const auto& [signal, share] : signalsAndShares) {
+        auto delay = std::chrono::duration_cast<std::chrono::microseconds>(whole * share);
+        for (int tries = 0;; ++tries) {
+            RunningProgram running(folder, {"plate.msh", "--out", "out.msh"});
+            ASSERT_TRUE(running.waitUntilItCatches(signal)) << running.outcome().output;
+            std::this_thread::sleep_for(delay);
+            if (running.hasEnded()) {
+                ASSERT_LT(tries, 5) << "The mesh is too small to be cancelled: " << running.outcome().output;
+                delay /= 2;
+                continue;
+            }
+            running.signal(signal);
+            const ChildOutcome outcome = running.outcome();
+            EXPECT_TRUE(outcome.exitedWith(1)) << share << ' ' << signal << ": " << outcome.signal;
+            EXPECT_EQ(outcome.output, "mesh2facets: cancelled\n") << share << ' ' << signal;
+            EXPECT_FALSE(fs::exists(folder.path() / "out.msh"));
+            break;
+        }
+    }
 }
 
 } // namespace

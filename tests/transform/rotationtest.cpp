@@ -7,6 +7,7 @@
 
 #include <Eigen/Geometry>
 
+#include <limits>
 #include <numbers>
 
 namespace kyt::lumo::plugin::geometry {
@@ -134,6 +135,39 @@ TEST(Rotation, IsLeftOutOfAPlacementWithoutADirection) {
     EXPECT_EQ(MatrixHelper::matrix({1, 2, 3}, {1, 0, 0}, {}), move);
     EXPECT_THAT(MatrixHelper::matrix({1, 2, 3}, {2e-8, 0, 0}, {0, 1, 0}),
                 IsPlacement(turn(pi / 2, {0, 0, 1}), {1, 2, 3}, singlePrecision));
+}
+
+// Without two directions, or without an axis, there is no turn to make; anything else, such as a point reflection,
+// would mirror what it is applied to.
+TEST(Rotation, LeavesEverythingWhereItIsWithoutADirectionOrAnAxis) {
+    const Matrix identity = MatrixHelper::matrixFromLocation({});
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<Point, Point> directions[] = {
+        {{}, {1, 2, 3}}, {{0, -2, 0}, {}}, {{}, {}}, {{nan, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, nan, 0}}};
+    for (const auto& [from, to] : directions) {
+        SCOPED_TRACE(testing::Message() << from.x << ' ' << from.y << ' ' << from.z << " to " << to.x << ' ' << to.y
+                                        << ' ' << to.z);
+        Matrix m = {1, 2, 3};
+        MatrixHelper::rotate(from, to, m);
+        EXPECT_EQ(m, identity);
+        EXPECT_EQ(MatrixHelper::matrixFromRotate(from, to), identity);
+
+        NVKSequence<float> floats = {1, 2};
+        EXPECT_OK(GeometryMaths::getRotationMatrixByTwoDirection(from, to, floats));
+        EXPECT_EQ(Matrix(floats.begin(), floats.end()), identity);
+    }
+
+    for (const Point& axis : {Point{}, Point{1e-10, 0, -1e-10}, Point{0, nan, 1}}) {
+        for (const double angle : {pi, 0.3}) {
+            Matrix m;
+            MatrixHelper::rotate(angle, axis, m);
+            EXPECT_EQ(m, identity) << angle;
+
+            NVKSequence<float> floats = {7};
+            EXPECT_OK(GeometryMaths::getRotationMatrixByAxisAndAngle(angle, axis, floats));
+            EXPECT_THAT(floats, ElementsAre(7, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)) << angle;
+        }
+    }
 }
 
 TEST(Matrix, ComposesAndAppliesPlacements) {

@@ -39,9 +39,31 @@ bool isStringPrefix(Text word) {
     return std::ranges::find(prefixes, Text(lower)) != prefixes.end();
 }
 
-/// Whether `text` begins with a single "=", after the blanks and line breaks that may stand inside brackets.
+bool isLineBreak(char16_t character) {
+    return character == u'\n' || character == u'\r';
+}
+
+/// The length of what Python passes over at the start of `text` before the next token: blanks and the break of a line
+/// that goes on after a backslash, and inside brackets any line break and comment.
+std::size_t gapLength(Text text, bool bracketed) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char16_t character = text[at];
+        if (character == u' ' || character == u'\t' || character == u'\f' || (bracketed && isLineBreak(character)))
+            ++at;
+        else if (character == u'\\' && at + 1 < text.size() && isLineBreak(text[at + 1]))
+            at += text.substr(at + 1).starts_with(u"\r\n") ? 3 : 2;
+        else if (character == u'#' && bracketed)
+            at = std::min(text.find(u'\n', at), text.size());
+        else
+            break;
+    }
+    return at;
+}
+
+/// Whether `text`, which stands inside brackets, begins with a single "=" once what Python passes over is skipped.
 bool beginsWithAssignment(Text text) {
-    text.remove_prefix(std::min(text.find_first_not_of(u" \t\r\n\\"), text.size()));
+    text.remove_prefix(gapLength(text, true));
     return text.starts_with(u'=') && !text.starts_with(u"==");
 }
 
@@ -133,8 +155,11 @@ void VariableRenamer::code(bool inField) {
                 openBrackets.push_back(character);
             else if (Text(u")]}").find(character) != Text::npos && !openBrackets.empty())
                 openBrackets.pop_back();
-            afterPoint = character == u'.' || (afterPoint && (character == u' ' || character == u'\t'));
             copy(1);
+            // The name after a point is an attribute, however much Python passes over between them.
+            afterPoint = character == u'.';
+            if (afterPoint)
+                copy(gapLength(m_script.substr(m_at), inField || !openBrackets.empty()));
             continue;
         }
         afterPoint = false;

@@ -65,7 +65,7 @@ public:
     static NVKResult_24_8 getEulerAngleFromCoordinate(const Vector3D& x, const Vector3D& z, double& phi, double& theta,
                                                       double& psi);
 
-    /// Appends to `out`.
+    /// Appends to `out`. Like every turn here, it is the identity where there is no axis or no direction to turn.
     static NVKResult_24_8 getRotationMatrixByAxisAndAngle(double angle, const hrl::HRLVectorStruct& axis,
                                                           NVKSequence<float>& out);
 

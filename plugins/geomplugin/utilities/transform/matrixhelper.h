@@ -17,7 +17,8 @@ public:
 
     static Matrix matrixFromLocation(const NVKDouble3DPoint& location);
 
-    /// The shortest turn that carries the direction `from` onto `to`, in single precision.
+    /// The shortest turn that carries the direction `from` onto `to`, in single precision. No turn, the identity, when
+    /// either is the zero vector.
     static Matrix matrixFromRotate(const NVKDouble3DPoint& from, const NVKDouble3DPoint& to);
 
     /// That turn, followed by the move to `location`. Just the move if no component of `from`, or none of `to`, has
@@ -31,7 +32,7 @@ public:
     static Matrix rotate(RotateType type, double degrees);
 
     /// Appends the counter-clockwise turn by `angle` radians about a unit axis, in single precision. A sine or cosine
-    /// below 1e-4 is taken as 0.
+    /// below 1e-4 is taken as 0. About an axis no longer than 1e-9 it is no turn, the identity.
     static void rotate(double angle, const NVKDouble3DPoint& axis, Matrix& out);
 
     /// Replaces `out` by `matrixFromRotate(from, to)`.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double negligibleLength = 1e-9;
 constexpr double snapLimit = 1e-4;
+constexpr FloatMatrix identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 double snapped(double value) {
     return std::abs(value) < snapLimit ? 0.0 : value;
@@ -49,6 +50,9 @@ DoubleMatrix aboutAxis(double angle, const NVKDouble3DPoint& axis) {
 }
 
 FloatMatrix snappedAboutAxis(double angle, const NVKDouble3DPoint& axis) {
+    // Without an axis the formula would scale by the cosine, which is no turn at all.
+    if (!(lengthOf(axis) > negligibleLength))
+        return identity;
     const double sine = snapped(std::sin(angle));
     FloatMatrix matrix;
     std::ranges::transform(fromCosineAndSine(snapped(std::cos(angle)), sine, axis), matrix.begin(),
@@ -71,9 +75,10 @@ FloatMatrix snappedOnto(const NVKDouble3DPoint& from, const NVKDouble3DPoint& to
     const NVKDouble3DPoint normal = cross(u, v);
     if (const double sine = norm(normal); sine >= negligibleLength)
         return snappedAboutAxis(std::atan2(sine, dot(u, v)), normal / sine);
-    if (dot(u, v) > 0)
-        return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    return snappedAboutAxis(std::numbers::pi, normalSize(perpendicularTo(u)));
+    if (dot(u, v) < 0)
+        return snappedAboutAxis(std::numbers::pi, normalSize(perpendicularTo(u)));
+    // The same direction, or no direction to turn from or to.
+    return identity;
 }
 
 void eulerAngles(const Vector3D& x, const Vector3D& z, double& phi, double& theta, double& psi) {

@@ -26,10 +26,12 @@ NVKDouble3DPoint normalSize(const NVKDouble3DPoint& vector);
 /// The counter-clockwise turn about a unit axis.
 DoubleMatrix aboutAxis(double angle, const NVKDouble3DPoint& axis);
 
-/// The same in single precision. A sine or cosine below 1e-4 is taken as 0, which makes quarter turns exact.
+/// The same in single precision. A sine or cosine below 1e-4 is taken as 0, which makes quarter turns exact. An axis
+/// no longer than 1e-9, or with an undefined component, turns nothing: the result is the identity.
 FloatMatrix snappedAboutAxis(double angle, const NVKDouble3DPoint& axis);
 
-/// The shortest snapped turn that carries the direction `from` onto `to`, whatever their lengths.
+/// The shortest snapped turn that carries the direction `from` onto `to`, whatever their lengths. The identity when
+/// either is the zero vector or has an undefined component, since there is no direction to turn from or to.
 FloatMatrix snappedOnto(const NVKDouble3DPoint& from, const NVKDouble3DPoint& to);
 
 /// The Z-X-Z angles of the turn that carries the X and Z axes onto the unit vectors `x` and `z`. `phi` and `psi` lie

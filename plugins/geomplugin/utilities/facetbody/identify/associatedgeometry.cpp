@@ -83,21 +83,14 @@ NVKResult_24_8 meshDiffersFromGeometry() {
     return makePluginErrorResult(MessageId::MeshDiffersFromGeometry);
 }
 
-/// Whether the mesh holds an element of that dimension, and for a face one with area. Each cell, face or edge of a
-/// body has such a mesh, while the elements that none of them took, such as bars on a shell, a copy of a skin facet or
-/// surface elements without area, which are read as no facet, come in a mesh of their own that lies on no geometry
-/// and has no part in the topology.
+/// Whether the mesh holds an element of that dimension. Each cell, face or edge of a body has such a mesh, while the
+/// elements that none of them took, such as bars on a shell or a copy of a skin facet, come in a mesh of their own
+/// that lies on no geometry and has no part in the topology.
 bool holdsElementsOf(const CAEData::IMesh& mesh, int dimension) {
     const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
-    return std::ranges::any_of(data.elements, [&](const CAEData::ElementStruct& element) {
-        return CAEData::dimensionOf(element.shape) == dimension && (dimension != 2 || spansArea(data, element));
+    return std::ranges::any_of(data.elements, [dimension](const CAEData::ElementStruct& element) {
+        return CAEData::dimensionOf(element.shape) == dimension;
     });
-}
-
-/// The meshes that stand for an entity of the body, or for a piece of the mesh that should have one.
-std::size_t meshesOfEntities(const CAEData::IMeshSequence& meshes, int dimension) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        meshes, [dimension](const CAEData::IMesh& mesh) { return holdsElementsOf(mesh, dimension); }));
 }
 
 /// The meshes of lines that stand for an edge of the body, or for a run of lines that should have one. A copy of a
@@ -128,6 +121,18 @@ std::size_t meshesOfEdges(const CAEData::IMeshSequence& meshes, const ElementEdg
         if (!std::ranges::all_of(mesh->getElementIds(), isBeside))
             ++count;
     return count;
+}
+
+/// The meshes that can stand for a face, as they hold a surface element with area. Those without area are read as no
+/// facet, so no face of the body takes them, and they come back in a further mesh of their own, on no geometry.
+std::size_t meshesWithArea(const CAEData::IMeshSequence& meshes) {
+    const auto spansSomeArea = [](const CAEData::IMesh& mesh) {
+        const CAEData::MeshElementData data = mesh ? mesh->getElementData() : CAEData::MeshElementData();
+        return std::ranges::any_of(data.elements, [&](const CAEData::ElementStruct& element) {
+            return CAEData::dimensionOf(element.shape) == 2 && spansArea(data, element);
+        });
+    };
+    return static_cast<std::size_t>(std::ranges::count_if(meshes, spansSomeArea));
 }
 
 absl::flat_hash_map<u64, MeshRegion> bySmallestElement(const NVKIGeometryMeshRegions& regions) {
@@ -247,7 +252,7 @@ GeomFacetBodyHelper::identifySurfaceByAssociatedGeometry(const CAEData::IContinu
         return success();
 
     const CAEData::IMeshSequence meshes = continuousMesh->getMeshes();
-    const std::size_t faceCount = meshesOfEntities(meshes, 2);
+    const std::size_t faceCount = meshesWithArea(meshes);
     int bodyId = 0;
     for (const CAEData::IMesh& mesh : meshes) {
         auto surface = MeshOnGeometry::of(mesh, queryTool);
