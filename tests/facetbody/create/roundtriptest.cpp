@@ -17,8 +17,8 @@ struct Generator {
 };
 
 /// How many seeds each generator tries, from 1 on. `KYT_ROUND_TRIPS` asks for more, for a long run by hand, which
-/// prints what each kind came to. The framework shows what a test printed only when
-/// the test fails or when the filter names the one test, as in
+/// prints what each kind came to. The framework shows what a test printed only when the test fails or when the filter
+/// names the one test, as in
 /// `KYT_ROUND_TRIPS=10000 create_tests --gtest_filter=RoundTrip.KeepsTheTopologySoundAndGivesItBack/VoxelSkins`.
 unsigned seedCount() {
     const char* asked = std::getenv("KYT_ROUND_TRIPS");
