@@ -79,8 +79,9 @@ private:
     static MeshData copies(const MeshData& mesh, const NVKSequence<u64>& elementIds, u64 firstId);
     /// The elements whose centres lie within `reach` of that of a random one.
     NVKSequence<u64> patchOf(const MeshData& mesh, double reach);
-    /// The one mesh, or the second one in the same continuous mesh, or a further continuous mesh.
-    RandomModel placed(MeshData base, MeshData added, bool apart);
+    /// `added` as a second mesh of the continuous mesh, as a further continuous mesh, or with `mayMerge`, in the same
+    /// mesh data as `base`.
+    RandomModel placed(MeshData base, MeshData added, bool mayMerge);
 
     std::mt19937 m_random;
 };
