@@ -88,6 +88,7 @@ public:
             checkEdge(edge);
         for (const MeshFace& face : m_faces)
             checkLoops(face, checkBorder(face));
+        checkMeetings();
         checkNodeToEdges();
         checkVertexes();
     }
@@ -253,6 +254,41 @@ private:
         }
         require(border.empty(), border.empty() ? MeshEdge() : *border.begin(), " on the border of ", face,
                 " lies in none of its loops");
+    }
+
+    /// Where a face borders an element edge, each further face of its regions that has elements there holds the edge
+    /// there too, also where it has elements on both sides of it. It looks at each element edge of an edge once.
+    void checkMeetings() const {
+        absl::flat_hash_map<int, const MeshFace*> faceById;
+        for (const MeshFace& face : m_faces)
+            faceById.emplace(face->getId(), &face);
+        std::vector<const MeshFace*> holders;
+        std::vector<const MeshFace*> others;
+        for (const auto& [step, edge] : m_edgeOn) {
+            holders.clear();
+            others.clear();
+            for (const u64 element : m_helper.getEdgeElementMap()[step]) {
+                const auto found = faceById.find(int(Inspector::elementToFace()[element]));
+                if (found == faceById.end())
+                    continue;
+                auto& list = (*found->second)->hasChild(edge) ? holders : others;
+                if (std::ranges::find(list, found->second) == list.end())
+                    list.push_back(found->second);
+            }
+            // Only the border of a face is asked of the others, not an edge inside faces that cross there.
+            for (const MeshFace* holder : holders)
+                if (sideCountAt(step, *holder) == 1)
+                    for (const MeshFace* other : others)
+                        require(!shareARegion(*other, *holder), *other, " meets ", *holder, " at ", step,
+                                " without holding ", edge, " there");
+        }
+    }
+
+    static bool shareARegion(const MeshFace& one, const MeshFace& another) {
+        const NVKIGeometryMeshRegions theirs = another->getParents();
+        return std::ranges::any_of(one->getParents(), [&](const MeshRegion& region) {
+            return std::ranges::find(theirs, region) != theirs.end();
+        });
     }
 
     void checkNodeToEdges() const {

@@ -14,6 +14,7 @@ namespace kyt::lumo::plugin::geometry {
 /// - a face's elements lie in its parent regions, and the facets of each region lie in exactly one of its faces;
 /// - parent and child links are mutual, and lead only to objects of the helper's lists;
 /// - a face's edges cover its whole border, and its other edges lie inside it;
+/// - where the elements of two faces of one region meet at an element edge on the border of one, both hold its edge;
 /// - each loop that a face would hand to the geometry layer is a closed walk, and every edge on the face's border lies
 ///   in one of them;
 /// - no two edges share an element edge, and each face has as many sides all along an edge of it;

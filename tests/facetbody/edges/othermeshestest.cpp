@@ -177,5 +177,43 @@ TEST_F(CurveDirection, IsComparedWithThatOfAnEdgeAtItsStart) {
     EXPECT_FALSE(helper.isOppositeDirection(curveOf(straight), store.lastId() + 1));
 }
 
+/// An edge 1-2-3 that face G lines once and face F twice on each stretch, where F's two elements on each stretch are
+/// joined by a triangle round node 2, and its halves far away by a bridge of two squares. A copy of one of those
+/// squares in a second mesh cuts F there, into a part on 1-2 and a part on 2-3, each of which meets G along its
+/// stretch.
+class SheetsOnOneEdge : public FacetBodyTest {};
+
+TEST_F(SheetsOnOneEdge, AFaceCutAtIdentificationHandsEachPartTheStretchOfAnEdgeThatItMeets) {
+    using host::ElementShape;
+    MeshData mesh;
+    const std::pair<u64, shapes::Point> nodes[] = {
+        {1, {-1, 0, 0}},       {2, {0, 0, 0}},      {3, {1, 0, 0}},       {4, {0, 0, 1}},     {5, {-0.5, 1, -0.5}},
+        {6, {-0.5, -1, -0.5}}, {7, {0.5, 1, -0.5}}, {8, {0.5, -1, -0.5}}, {9, {-0.5, 1, -3}}, {10, {-0.5, -1, -3}}};
+    for (const auto& [id, location] : nodes)
+        mesh.addNode(id, location);
+    const std::pair<ElementShape, NVKSequence<u64>> elements[] = {
+        {ElementShape::Triangle, {1, 2, 4}},          {ElementShape::Triangle, {2, 3, 4}},
+        {ElementShape::Triangle, {1, 2, 5}},          {ElementShape::Triangle, {2, 1, 6}},
+        {ElementShape::Triangle, {2, 5, 6}},          {ElementShape::Triangle, {2, 3, 7}},
+        {ElementShape::Triangle, {3, 2, 8}},          {ElementShape::Triangle, {2, 8, 7}},
+        {ElementShape::Quadrilateral, {5, 6, 10, 9}}, {ElementShape::Quadrilateral, {9, 10, 8, 7}}};
+    for (const auto& [shape, corners] : elements)
+        mesh.addElement(mesh.elements.size() + 1, shape, corners);
+    MeshData copy{.nodes = mesh.nodes};
+    copy.addElement(11, ElementShape::Quadrilateral, {5, 6, 10, 9});
+
+    for (const double angle : {179.0, 180.0}) {
+        SCOPED_TRACE(angle);
+        ASSERT_OK(identify(addMeshes({mesh, copy}), {.angle = angle, .vertexAngle = angle}));
+        EXPECT_TRUE(topologyIsSound());
+        const MeshEdge first = edgeBetween(1, 2);
+        const MeshEdge second = edgeBetween(2, 3);
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first, second);
+        EXPECT_THAT(first->getParents(), UnorderedElementsAre(faceOf(1), faceOf(3)));
+        EXPECT_THAT(second->getParents(), UnorderedElementsAre(faceOf(1), faceOf(6)));
+    }
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

@@ -124,5 +124,45 @@ TEST_F(AddVertex, ChangesNothingWhenItFails) {
     EXPECT_TRUE(topologyIsSound());
 }
 
+TEST_F(AddEdge, SplitsEveryFaceThatLiesAlongTheChain) {
+    // A strip of three squares glued on a plate as a second mesh: two faces on the same elements' sides.
+    using host::ElementShape;
+    MeshData plate;
+    for (u64 j = 0; j <= 2; ++j)
+        for (u64 i = 0; i <= 3; ++i)
+            plate.addNode(1 + i + 4 * j, {double(i), double(j), 0});
+    const Nodes strip[] = {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}};
+    for (const Nodes& corners : strip)
+        plate.addElement(plate.elements.size() + 1, ElementShape::Quadrilateral, corners);
+    plate.addElement(4, ElementShape::Quadrilateral, {5, 6, 10, 9});
+    plate.addElement(5, ElementShape::Quadrilateral, {7, 8, 12, 11});
+    MeshData patch{.nodes = plate.nodes};
+    for (const Nodes& corners : strip)
+        patch.addElement(11 + patch.elements.size(), ElementShape::Quadrilateral, corners);
+    ASSERT_OK(identify(addMeshes({plate, patch}), {.angle = 70, .vertexAngle = 40}));
+
+    draw({9, 10, 6, 7, 3, 4, 8}, 180);
+
+    EXPECT_TRUE(topologyIsSound());
+    const MeshEdge across = edgeBetween(3, 7);
+    ASSERT_TRUE(across);
+    EXPECT_THAT(across->getParents(), UnorderedElementsAre(faceOf(2), faceOf(3), faceOf(12), faceOf(13)));
+}
+
+TEST_F(AddEdge, PassesARingThatLeavesTheFaceWholeOnceEachWay) {
+    // A frame of cubes round a hole, whose skin is one face at this angle, and a ring round one of its bars.
+    const MeshData frame = shapes::hexBlockWhere(4, 3, 1, [](int i, int j, int) { return j != 1 || i == 0 || i == 3; });
+    ASSERT_OK(identify(frame, {.angle = 180, .vertexAngle = 180}));
+    ASSERT_EQ(topologyCounts(), (Counts{1, 1, 0, 0}));
+
+    ASSERT_THAT(draw({3, 8, 28, 23, 3}, 180), SizeIs(1));
+
+    EXPECT_EQ(topologyCounts(), (Counts{1, 1, 1, 0}));
+    EXPECT_TRUE(topologyIsSound());
+    appfw::IURCommandSeq commands;
+    GeomNURBSCreationResult made;
+    EXPECT_OK(helper.createFacetBody(false, false, false, false, false, commands, made).result);
+}
+
 } // namespace
 } // namespace kyt::lumo::plugin::geometry

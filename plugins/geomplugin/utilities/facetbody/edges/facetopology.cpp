@@ -347,7 +347,18 @@ NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const Mesh
         else
             walk.add(topo, sidesInFace(face, edge));
     }
-    return walk.loops(removeRepeats);
+    NVKSequence<NVKIGeometryMeshTopos> loops = walk.loops(removeRepeats);
+    if (removeRepeats)
+        return loops;
+    // A ring is a loop by itself. Where it leaves the face whole, as round a bar of a frame, the face lies on both of
+    // its sides, and it is passed once for each, as an edge inside the face is.
+    for (NVKIGeometryMeshTopos& loop : loops.writable()) {
+        const auto ring = loop.size() == 1 ? quietCast<MeshEdge>(loop.front()) : MeshEdge();
+        if (ring && ring->isClosed())
+            for (int side = sidesInFace(face, ring); side > 1; --side)
+                loop.push_back(ring);
+    }
+    return loops;
 }
 
 void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepeats,

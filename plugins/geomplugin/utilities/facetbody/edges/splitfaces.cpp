@@ -96,6 +96,10 @@ NVKIGeometryMeshFaces GeomFacetBodyHelper::splitFaceByEdge(const MeshFace& face,
     NVKIGeometryMeshFaces faces = sides.size() > 1 ? newFacesInPlaceOf(face, sides) : NVKIGeometryMeshFaces{face};
     if (faces.empty())
         return {};
+    // Where sheets of the face meet at an edge, the parts may share it out, each taking a stretch of it: the edge
+    // is cut where that changes, so that each piece can go to the parts that it borders all along.
+    if (faces.size() > 1)
+        cutEdgesWherePartsLeave(face, faces);
     edges = face->getChildEdges();
     handChildrenOver(face, faces);
     for (const MeshEdge& child : edges)

@@ -14,10 +14,25 @@ void GeomFacetBodyHelper::splitFaceByEdgeForEdit(int faceId, const NVKSequence<u
         return;
     cutEdgesAtEnds(nodeIds);
 
+    // Further faces that have elements all along the chain, sheets that lie on this one or meet it there, take the
+    // edge as well, or one face would end at it where another runs on across it without an edge.
+    NVKIGeometryMeshFaces alongside;
+    const GeometryElementEdges steps = elementEdgesAlong(nodeIds);
+    for (const int id : faceIdsAt(steps.front()))
+        if (const MeshFace other = getFace(id); other && other != face && canTakeEdge(other, nodeIds))
+            alongside.push_back(other);
+
     const int lastId = m_topoIdCounter;
     const std::optional<FaceCut> cut = newObjectsOfCut(face, nodeIds);
     if (!cut)
         return discardToposAbove(lastId);
+    std::vector<NVKIGeometryMeshFaces> alongsideParts;
+    for (const MeshFace& other : alongside) {
+        NVKIGeometryMeshFaces& parts = alongsideParts.emplace_back();
+        for (const NVKSequence<u64>& elements : elementsOnEitherSide(other, nodeIds))
+            if (!parts.emplace_back(newFace(elements)))
+                return discardToposAbove(lastId);
+    }
 
     edge = cut->edge;
     edge->setClosed(cut->ends.empty());
@@ -30,12 +45,23 @@ void GeomFacetBodyHelper::splitFaceByEdgeForEdit(int faceId, const NVKSequence<u
         linkVertexToEdge(vertex, edge);
     }
     linkEdgeToFace(edge, face);
+    for (const MeshFace& other : alongside) {
+        for (const MeshVertex& vertex : cut->ends)
+            unlinkVertexFromFace(vertex, other);
+        linkEdgeToFace(edge, other);
+    }
 
     if (cut->parts.empty())
         edge->setInternal(isInternalEdge(edge));
     else
         replaceFaceWithParts(face, cut->parts);
     newFaces.append(cut->parts);
+    for (std::size_t other = 0; other < alongside.size(); ++other) {
+        if (!alongsideParts[other].empty())
+            replaceFaceWithParts(alongside[other], alongsideParts[other]);
+        newFaces.append(alongsideParts[other]);
+    }
+    renewInternalFlags(edge);
 
     for (const u64 node : withoutClosingNode(nodeIds))
         if (const MeshVertex vertex = getVertexByNodeId(node))
