@@ -121,9 +121,6 @@ NVKSequence<u64> nodesWhere(const MeshData& mesh, const std::function<bool(const
 /// The squares of `quadPlate(nx, ny)` that lie left of its middle.
 NVKSequence<u64> leftHalf(int nx, int ny);
 
-/// The pairs of corners that the edges of a shape join, in the order of its mid-side nodes.
-std::span<const std::array<int, 2>> edgesOf(CAEData::ElementShape shape);
-
 /// `pages` solids of `shape` (a tetrahedron, a wedge or a hexahedron) that all stand on one element face, each leaning
 /// its own way: the face lies in the plane z = 0 with its nodes first, and each solid adds its own nodes above it.
 MeshData solidBook(CAEData::ElementShape shape, int pages);

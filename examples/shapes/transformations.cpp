@@ -30,18 +30,6 @@ void shuffle(std::span<T> values, std::mt19937_64& random) {
 
 } // namespace
 
-std::span<const std::array<int, 2>> edgesOf(ElementShape shape) {
-    static const std::vector<std::array<int, 2>> edges[] = {
-        {{0, 1}},
-        {{0, 1}, {1, 2}, {2, 0}},
-        {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
-        {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}},
-        {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 5}, {5, 3}},
-        {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 5}, {5, 6}, {6, 7}, {7, 4}},
-    };
-    return edges[static_cast<std::size_t>(shape)];
-}
-
 MeshData triangulated(const MeshData& mesh) {
     MeshData result{.nodes = mesh.nodes};
     u64 id = 0;
@@ -73,7 +61,7 @@ MeshData quadratic(const MeshData& mesh) {
     for (const ElementStruct& element : mesh.elements) {
         const auto corners = mesh.nodesOf(element).first(cornerCountOf(element.shape));
         nodes.assign(corners.begin(), corners.end());
-        for (const auto& [a, b] : edgesOf(element.shape))
+        for (const auto& [a, b] : CAEData::edgeCornersOf(element.shape))
             nodes.push_back(midNodeOf(corners[a], corners[b]));
         result.addElement(element.id, element.shape, nodes);
     }

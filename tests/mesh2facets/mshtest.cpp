@@ -121,7 +121,7 @@ TEST(MshReader, PutsTheMidSideNodesOfSolidsInTheHostsOrder) {
         file += "$EndNodes\n$Elements\n1\n1 " + std::to_string(type) + " 0 " + nodes + "\n$EndElements";
         const MeshData mesh = parse(file, "").mesh;
         std::size_t next = cornerCountOf(mesh.elements[0].shape);
-        for (const auto& [a, b] : shapes::edgesOf(mesh.elements[0].shape))
+        for (const auto& [a, b] : CAEData::edgeCornersOf(mesh.elements[0].shape))
             EXPECT_EQ(mesh.connectivity[next++], 100 + 10 * std::min(a, b) + std::max(a, b)) << type;
     }
 }

@@ -120,7 +120,7 @@ MeshData RandomMeshes::beamsOn(const MeshData& shell) {
     MeshData beams = nodesOnly(shell);
     const u64 share = below(50);
     for (const auto& element : shell.elements)
-        for (const auto& [from, to] : shapes::edgesOf(element.shape))
+        for (const auto& [from, to] : CAEData::edgeCornersOf(element.shape))
             if (chance(share))
                 beams.addElement(1000 + beams.elements.size(), ElementShape::Line,
                                  {shell.nodesOf(element)[std::size_t(from)], shell.nodesOf(element)[std::size_t(to)]});
@@ -427,7 +427,7 @@ RandomModel RandomMeshes::barsOnShell() {
     const u64 across = below(20);
     for (const auto& element : shell.elements) {
         const auto nodes = shell.nodesOf(element);
-        for (const auto& [from, to] : shapes::edgesOf(element.shape))
+        for (const auto& [from, to] : CAEData::edgeCornersOf(element.shape))
             if (chance(along))
                 bars.addElement(id++, ElementShape::Line, {nodes[std::size_t(from)], nodes[std::size_t(to)]});
         // From one corner to another that it shares no element edge with.
