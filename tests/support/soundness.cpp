@@ -205,8 +205,8 @@ private:
             const SidesByFace here = faces.empty() ? SidesByFace() : sidesByFaceAt(step);
             for (const MeshFace& face : faces) {
                 require(elementCountAt(step, face) > 0, edge, " lies outside its ", face, " at ", step);
-                require(!midNode || hasMidNodeAt(step, *midNode, face), edge, " passes through node ", *midNode,
-                        " off its ", face, " at ", step);
+                require(!midNode || hasMidNodeAt(step, *midNode, face), edge, " passes through node ",
+                        midNode.value_or(0), " off its ", face, " at ", step);
                 const auto sidesIn = [&](const SidesByFace& sides) {
                     const auto found = sides.find(face->getId());
                     return found == sides.end() ? 0 : found->second;

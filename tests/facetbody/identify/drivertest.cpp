@@ -5,6 +5,7 @@
 #include "tests/support/facetbodytest.h"
 
 #include <numbers>
+#include <string_view>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -164,47 +165,60 @@ TEST_F(Driver, SeesACancelWithinEachLongStage) {
 }
 
 // Whichever poll or report the user cancels at, in whichever stage of whichever road, the run says it was cancelled,
-// does not pass for a finished one, and leaves nothing that stands in the way of the next run.
-TEST_F(Driver, EndsCancelledAtEachPollOfEachRoad) {
-    const struct {
-        const char* name;
-        MeshHandle mesh;
-    } roads[] = {
-        {"faces", addMesh(shapes::bossedPlate(16, 16))},
-        {"solids", addMesh(shapes::hexBlock(30, 30, 2))},
-        {"a book of solids", addMesh(shapes::solidBook(CAEData::ElementShape::Wedge, 300))},
-        {"lines", addMesh(separateBars(1500))},
-        {"faces from geometry", onItsBody(shapes::quadPlate(60, 60))},
-        {"solids from geometry", onItsBody(shapes::hexBlock(40, 40, 1))},
-        {"lines from geometry", onItsBody(separateBars(1500))},
-        {"a book of solids from geometry", onItsBody(shapes::solidBook(CAEData::ElementShape::Hexahedron, 300))},
-    };
-    for (const auto& [name, mesh] : roads) {
-        SCOPED_TRACE(name);
+// does not pass for a finished one, and leaves nothing that stands in the way of the next run. Each road is a test of
+// its own, so that they run side by side.
+class EachPollOfARoad : public Driver, public testing::WithParamInterface<std::string_view> {
+protected:
+    MeshHandle meshOfTheRoad() {
+        const std::string_view road = GetParam();
+        if (road == "Faces")
+            return addMesh(shapes::bossedPlate(16, 16));
+        if (road == "Solids")
+            return addMesh(shapes::hexBlock(30, 30, 2));
+        if (road == "BookOfSolids")
+            return addMesh(shapes::solidBook(CAEData::ElementShape::Wedge, 300));
+        if (road == "Lines")
+            return addMesh(separateBars(1500));
+        if (road == "FacesFromGeometry")
+            return onItsBody(shapes::quadPlate(60, 60));
+        if (road == "SolidsFromGeometry")
+            return onItsBody(shapes::hexBlock(40, 40, 1));
+        if (road == "LinesFromGeometry")
+            return onItsBody(separateBars(1500));
+        return onItsBody(shapes::solidBook(CAEData::ElementShape::Hexahedron, 300));
+    }
+};
+
+TEST_P(EachPollOfARoad, EndsTheRunCancelled) {
+    const MeshHandle mesh = meshOfTheRoad();
+    progress.observe({});
+    ASSERT_OK(identify(mesh));
+    const Counts whole = topologyCounts();
+    std::size_t polls = 0;
+    progress.observe([&polls](double) { ++polls; });
+    ASSERT_OK(identify(mesh));
+    ASSERT_GT(polls, 10U) << "polled within stages";
+
+    for (std::size_t poll = 0; poll < polls; ++poll) {
+        SCOPED_TRACE("cancelled at poll " + std::to_string(poll));
+        progress.observe([this, poll, seen = std::size_t{0}](double) mutable {
+            if (seen++ == poll)
+                progress.cancel();
+        });
+        EXPECT_THAT(identify(mesh), HasCode(183010));
+        EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
+
         progress.observe({});
         ASSERT_OK(identify(mesh));
-        const Counts whole = topologyCounts();
-        std::size_t polls = 0;
-        progress.observe([&polls](double) { ++polls; });
-        ASSERT_OK(identify(mesh));
-        ASSERT_GT(polls, 10U) << "polled within stages";
-
-        for (std::size_t poll = 0; poll < polls; ++poll) {
-            SCOPED_TRACE("cancelled at poll " + std::to_string(poll));
-            progress.observe([this, poll, seen = std::size_t{0}](double) mutable {
-                if (seen++ == poll)
-                    progress.cancel();
-            });
-            EXPECT_THAT(identify(mesh), HasCode(183010));
-            EXPECT_FALSE(helper.isIdentifiedAndNotCreateBody());
-
-            progress.observe({});
-            ASSERT_OK(identify(mesh));
-            EXPECT_EQ(topologyCounts(), whole);
-            EXPECT_TRUE(topologyIsSound());
-        }
+        EXPECT_EQ(topologyCounts(), whole);
+        EXPECT_TRUE(topologyIsSound());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Driver, EachPollOfARoad,
+                         testing::Values("Faces", "Solids", "BookOfSolids", "Lines", "FacesFromGeometry",
+                                         "SolidsFromGeometry", "LinesFromGeometry", "BookOfSolidsFromGeometry"),
+                         [](const testing::TestParamInfo<std::string_view>& road) { return std::string(road.param); });
 
 TEST_F(Driver, ARunOnLinesCanBeCancelledUntilItsLastReport) {
     const MeshHandle bars = addMesh(shapes::barL(2));
