@@ -227,16 +227,23 @@ private:
             require(std::ranges::count(ends, end) == 1, edge, " has no vertex at its end ", end);
     }
 
-    /// Answers the edges on the border.
+    /// Answers the edges on the border. The border also passes where an odd number of sheets of the face meet, as
+    /// where copies of an element lie in the face: an even number of them may cross without an edge.
     absl::flat_hash_set<MeshEdge> checkBorder(const MeshFace& face) const {
         absl::flat_hash_set<MeshEdge> border;
         for (const u64 element : face->getElementIds()) {
             for (const GeometryElementEdge& side : m_helper.getElementEdgesMap()[element]) {
-                if (side.first == side.second || sideCountAt(side, face) != 1)
+                if (side.first == side.second)
                     continue;
                 const auto found = m_edgeOn.find(side.normalized());
-                require(found != m_edgeOn.end() && face->hasChild(found->second), face, " has no edge on its border ",
-                        side);
+                const bool isHeld = found != m_edgeOn.end() && face->hasChild(found->second);
+                if (sideCountAt(side, face) == 1) {
+                    require(isHeld, face, " has no edge on its border ", side);
+                } else if (const std::ptrdiff_t sides = distinctSidesAt(side, face); sides % 2 == 0) {
+                    continue;
+                } else {
+                    require(isHeld, face, " has no edge where ", sides, " of its sheets meet at ", side);
+                }
                 border.insert(found->second);
             }
         }
@@ -348,6 +355,24 @@ private:
             if (Inspector::elementToFace()[element] == face->getId())
                 count += std::ranges::count(m_helper.getElementEdgesMap()[element], edge.normalized(),
                                             &GeometryElementEdge::normalized);
+        return count;
+    }
+
+    /// As `sideCountAt`, with the copies of an element counted once.
+    std::ptrdiff_t distinctSidesAt(const GeometryElementEdge& edge, const MeshFace& face) const {
+        absl::InlinedVector<u64, 4> elements;
+        std::ptrdiff_t count = 0;
+        for (const u64 element : m_helper.getEdgeElementMap()[edge]) {
+            if (Inspector::elementToFace()[element] != face->getId())
+                continue;
+            const std::span nodes = Inspector::elementToNodes()[element];
+            if (std::ranges::none_of(elements, [&](u64 earlier) {
+                    return std::ranges::is_permutation(nodes, Inspector::elementToNodes()[earlier]);
+                }))
+                count += std::ranges::count(m_helper.getElementEdgesMap()[element], edge.normalized(),
+                                            &GeometryElementEdge::normalized);
+            elements.push_back(element);
+        }
         return count;
     }
 

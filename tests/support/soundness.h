@@ -13,7 +13,8 @@ namespace kyt::lumo::plugin::geometry {
 /// - each surface element lies in exactly one face;
 /// - a face's elements lie in its parent regions, and the facets of each region lie in exactly one of its faces;
 /// - parent and child links are mutual, and lead only to objects of the helper's lists;
-/// - a face's edges cover its whole border, and its other edges lie inside it;
+/// - a face's edges cover its whole border, also where an odd number of its sheets meet, and its other edges lie
+///   inside it;
 /// - where the elements of two faces of one region meet at an element edge on the border of one, both hold its edge;
 /// - each loop that a face would hand to the geometry layer is a closed walk, and every edge on the face's border lies
 ///   in one of them;

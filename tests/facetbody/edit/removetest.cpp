@@ -1,5 +1,7 @@
 #include "tests/facetbody/edit/edittest.h"
 
+#include <functional>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -86,6 +88,63 @@ TEST_F(MergeFaces, KeepTheEdgeWhereThreeSheetsOfTheMergedFaceMeet) {
     EXPECT_THAT(helper.removeEdge(edgeBetween(14, 17), 180, removable), IsGenericFailure());
     EXPECT_THAT(helper.removeVertexes({14, 17}), IsGenericFailure());
     EXPECT_TRUE(snapshot() == before);
+}
+
+/// A plate of 4 x 4 nodes, node 1 + i + 4j at (i, j, 0), with a notch where the square 2-3-7-6 is missing; and as a
+/// second mesh a copy of the corner square 11-12-16-15 with a flange 17-18-12-11 standing on its edge 11-12, so that
+/// the plate, the copy and the flange meet there.
+std::vector<MeshData> patchAndFlangeOnAPlateWithAGap() {
+    using host::ElementShape;
+    MeshData plate;
+    for (u64 j = 0; j < 4; ++j)
+        for (u64 i = 0; i < 4; ++i)
+            plate.addNode(1 + i + 4 * j, {static_cast<double>(i), static_cast<double>(j), 0});
+    u64 id = 0;
+    for (const auto& nodes : {Nodes{5, 6, 2, 1}, Nodes{3, 4, 8, 7}, Nodes{9, 10, 6, 5}, Nodes{6, 7, 11, 10},
+                              Nodes{7, 8, 12, 11}, Nodes{13, 14, 10, 9}, Nodes{14, 15, 11, 10}, Nodes{11, 12, 16, 15}})
+        plate.addElement(++id, ElementShape::Quadrilateral, nodes);
+    MeshData patch;
+    for (const u64 node : {11, 12, 15, 16})
+        patch.addNode(node, {static_cast<double>((node - 1) % 4), static_cast<double>((node - 1) / 4), 0});
+    patch.addNode(17, {2.1, 2.2, 1});
+    patch.addNode(18, {3.1, 2.2, 1});
+    patch.addElement(9, ElementShape::Quadrilateral, {11, 12, 16, 15});
+    patch.addElement(10, ElementShape::Quadrilateral, {17, 18, 12, 11});
+    return {plate, patch};
+}
+
+/// The plate with its corner square is one face, the copy with the flange the other, and at 11-12 each has two
+/// sheets, so that no edge lies there. Joined, three sheets would meet there, where the border would pass without an
+/// edge, and the loops would break off at 12. So each edit that joins the two faces refuses.
+TEST_F(MergeFaces, RefuseWhereTheSheetsOfTwoFacesThatCrossWithoutAnEdgeWouldAddUpToAnOddNumber) {
+    ASSERT_OK(identify(addMeshes(patchAndFlangeOnAPlateWithAGap()), {.angle = 180, .vertexAngle = 40}));
+    ASSERT_EQ(topologyCounts(), (Counts{1, 2, 14, 13}));
+    ASSERT_FALSE(edgeBetween(11, 12));
+    const GeomFacetBodyResolveData before = snapshot();
+
+    const std::pair<const char*, std::function<NVKResult_24_8()>> joins[] = {
+        {"merge of the pair",
+         [&] {
+             MeshFace merged;
+             return helper.mergeFaces(faceOf(1), faceOf(10), editAngle, merged);
+         }},
+        {"merge of the list",
+         [&] {
+             NVKIGeometryMeshFaces merged;
+             return helper.mergeFaces(helper.getFaces(), editAngle, merged);
+         }},
+        {"removal of the edge 11...15",
+         [&] {
+             std::set<u64> removable;
+             return helper.removeEdge(edgeBetween(11, 15), editAngle, removable);
+         }},
+    };
+    for (const auto& [name, join] : joins) {
+        helper.resolveData(before);
+        EXPECT_THAT(join(), IsGenericFailure()) << name;
+        EXPECT_TRUE(snapshot() == before) << name;
+        EXPECT_TRUE(topologyIsSound()) << name;
+    }
 }
 
 TEST_F(MergeFaces, GivesOneFaceWithTheElementsOfBothAndTheirCommonAttributes) {

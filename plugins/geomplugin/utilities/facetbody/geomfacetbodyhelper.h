@@ -912,6 +912,13 @@ private:
     /// The edges between the two faces that a merge of them takes away: those that have just the two faces, and that
     /// the merged face can do without (`canGoFrom`).
     NVKIGeometryMeshEdges edgesToDropOnMerge(const MeshFace& a, const MeshFace& b) const;
+    /// Whether a face made of `a` and `b`, without the edges `dropped`, keeps its loops closed walks: where both have
+    /// elements at an element edge, the sheets of the one add to those of the other, and there an edge has to lie
+    /// wherever an odd number of them meet, as the border passes there, and each edge has to have as many sides all
+    /// along. `dropped` have two sides all along (`canGoFrom`); `interim` are edges of the edit that `m_nodeToEdges`
+    /// doesn't know yet.
+    bool canJoin(const MeshFace& a, const MeshFace& b, const NVKIGeometryMeshEdges& dropped,
+                 const InterimEdges& interim) const;
     NVKResult_24_8 joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b);
     NVKResult_24_8 removeVertex(u64 nodeId, InterimEdges& interim);
     NVKResult_24_8 joinEdgesAt(const MeshVertex& vertex, const MeshEdge& a, const MeshEdge& b, InterimEdges& interim);

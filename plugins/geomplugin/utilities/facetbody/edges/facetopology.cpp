@@ -303,6 +303,52 @@ bool GeomFacetBodyHelper::canGoFrom(const MeshEdge& edge, std::span<const MeshFa
                                [&](const GeometryElementEdge& step) { return sidesAt(step, faces) == 2; });
 }
 
+bool GeomFacetBodyHelper::canJoin(const MeshFace& a, const MeshFace& b, const NVKIGeometryMeshEdges& dropped,
+                                  const InterimEdges& interim) const {
+    const std::array faces{a, b};
+    // The edges along the element edges where the two meet: indexed, of `b`, or made by this edit. The last two are
+    // looked at only where the index has none, and listed only then.
+    std::optional<absl::flat_hash_map<GeometryElementEdge, MeshEdge>> unindexed;
+    const auto edgeAt = [&](const GeometryElementEdge& key) {
+        if (MeshEdge edge = edgeAlong(key))
+            return edge;
+        if (!unindexed) {
+            unindexed.emplace();
+            for (const auto& edges : {b->getChildEdges(), interim.all()})
+                for (const MeshEdge& edge : edges)
+                    for (const GeometryElementEdge& step : elementEdgesAlong(edge->getNodeIds()))
+                        unindexed->try_emplace(step.normalized(), edge);
+        }
+        const auto found = unindexed->find(key);
+        return found == unindexed->end() ? MeshEdge() : found->second;
+    };
+
+    absl::flat_hash_set<GeometryElementEdge> seen;
+    absl::flat_hash_set<MeshEdge> met;
+    const int idOfA = a->getId();
+    for (const u64 element : b->getElementIds()) {
+        for (const GeometryElementEdge& side : m_elementToElementEdges[element]) {
+            const GeometryElementEdge key = side.normalized();
+            if (key.first == key.second ||
+                std::ranges::none_of(m_edgeToElements[key], [&](u64 other) { return isElementOnFace(other, idOfA); }) ||
+                !seen.insert(key).second)
+                continue;
+            if (const MeshEdge edge = edgeAt(key); edge && (a->hasChild(edge) || b->hasChild(edge)))
+                met.insert(edge);
+            else if (sidesAt(key, faces) % 2 != 0)
+                return false;
+        }
+    }
+    return std::ranges::all_of(met, [&](const MeshEdge& edge) {
+        if (std::ranges::count(dropped, edge) > 0)
+            return true;
+        const GeometryElementEdges steps = elementEdgesAlong(edge->getNodeIds());
+        const int sides = steps.empty() ? 0 : sidesAt(steps.front(), faces);
+        return std::ranges::all_of(steps,
+                                   [&](const GeometryElementEdge& step) { return sidesAt(step, faces) == sides; });
+    });
+}
+
 bool GeomFacetBodyHelper::haveSameSidesAt(const GeometryElementEdge& a, const GeometryElementEdge& b) const {
     absl::InlinedVector<int, 4> faces;
     for (const GeometryElementEdge& elementEdge : {a, b})

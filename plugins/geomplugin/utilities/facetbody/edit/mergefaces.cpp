@@ -72,7 +72,7 @@ public:
     MeshFace absorb(const MeshFace& neighbour) {
         removeSpareVertexes();
         const NVKIGeometryMeshEdges between = m_helper.edgesToDropOnMerge(neighbour, m_carrier);
-        if (between.empty())
+        if (between.empty() || !m_helper.canJoin(m_carrier, neighbour, between, m_interimEdges))
             return nullptr;
         MeshFace merged = m_helper.newFace({});
         if (!merged)

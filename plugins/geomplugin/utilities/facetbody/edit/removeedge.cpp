@@ -38,7 +38,7 @@ NVKResult_24_8 GeomFacetBodyHelper::removeEdge(const MeshEdge& edge, double angl
 NVKResult_24_8 GeomFacetBodyHelper::joinFacesAcross(const MeshEdge& edge, const MeshFace& a, const MeshFace& b) {
     if (isFaceOnSharedElements(a) || isFaceOnSharedElements(b))
         return makePluginErrorResult(MessageId::EdgeBordersSharedFace);
-    if (!twoFacesHaveSameRegion(a, b) || !canGoFrom(edge, std::array{a, b}))
+    if (!twoFacesHaveSameRegion(a, b) || !canGoFrom(edge, std::array{a, b}) || !canJoin(a, b, {edge}, {}))
         return genericFailure();
 
     NVKSequence<u64> elements = a->getElementIds();
