@@ -16,8 +16,10 @@ class Plate {
 public:
     explicit Plate(std::initializer_list<u64> faceElements = {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
         constexpr u64 side = 4;
-        for (u64 node = 0; node < side * side; ++node)
-            mesh().nodes.add(node + 1, {static_cast<double>(node % side), static_cast<double>(node / side), 0});
+        for (u64 node = 0; node < side * side; ++node) {
+            const u64 row = node / side;
+            mesh().nodes.add(node + 1, {static_cast<double>(node % side), static_cast<double>(row), 0});
+        }
         for (u64 j = 0; j + 1 < side; ++j)
             for (u64 i = 0; i + 1 < side; ++i) {
                 const u64 first = 1 + i + side * j;

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/idindex.h"
 
+#include <ranges>
 #include <set>
 
 namespace kyt::lumo::plugin::geometry {
@@ -291,11 +292,12 @@ RandomModel RandomMeshes::voxelSkin() {
     const int ny = 2 + int(below(3));
     const int nz = 1 + int(below(2));
     const u64 filled = 40 + below(40);
-    std::vector<bool> cells(std::size_t(nx * ny * nz));
-    for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        cells[cell] = chance(filled);
+    std::vector<bool> cells(std::size_t(nx) * ny * nz);
+    for (auto&& cell : cells)
+        cell = chance(filled);
     const auto isFilled = [&](int i, int j, int k) {
-        return i >= 0 && j >= 0 && k >= 0 && i < nx && j < ny && k < nz && cells[std::size_t(i + nx * (j + ny * k))];
+        return i >= 0 && j >= 0 && k >= 0 && i < nx && j < ny && k < nz &&
+               cells[std::size_t(i) + std::size_t(nx) * (j + std::size_t(ny) * k)];
     };
     const MeshData block = shapes::hexBlock(nx, ny, nz);
     const u64 walls = below(50);

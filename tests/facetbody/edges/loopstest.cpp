@@ -155,11 +155,13 @@ MeshData latticeSquares(std::initializer_list<std::array<std::array<int, 3>, 4>>
     for (int z = 0; z <= 2; ++z)
         for (int y = 0; y <= 4; ++y)
             for (int x = 0; x <= 3; ++x)
-                mesh.addNode(u64(1 + x + 4 * y + 20 * z), {double(x), double(y), double(z)});
+                mesh.addNode(u64(1) + x + 4 * y + 20 * z, {double(x), double(y), double(z)});
     for (const auto& corners : squares) {
-        std::vector<u64> nodes;
-        for (const auto& [x, y, z] : corners)
-            nodes.push_back(u64(1 + x + 4 * y + 20 * z));
+        std::array<u64, 4> nodes{};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const auto& [x, y, z] = corners.begin()[corner];
+            nodes[corner] = u64(1) + x + 4 * y + 20 * z;
+        }
         mesh.addElement(mesh.elements.size() + 1, host::ElementShape::Quadrilateral, nodes);
     }
     return mesh;
