@@ -104,8 +104,10 @@ std::vector<MeshData> patchAndFlangeOnAPlateWithAGap() {
                               Nodes{7, 8, 12, 11}, Nodes{13, 14, 10, 9}, Nodes{14, 15, 11, 10}, Nodes{11, 12, 16, 15}})
         plate.addElement(++id, ElementShape::Quadrilateral, nodes);
     MeshData patch;
-    for (const u64 node : {11, 12, 15, 16})
-        patch.addNode(node, {static_cast<double>((node - 1) % 4), static_cast<double>((node - 1) / 4), 0});
+    patch.addNode(11, {2, 2, 0});
+    patch.addNode(12, {3, 2, 0});
+    patch.addNode(15, {2, 3, 0});
+    patch.addNode(16, {3, 3, 0});
     patch.addNode(17, {2.1, 2.2, 1});
     patch.addNode(18, {3.1, 2.2, 1});
     patch.addElement(9, ElementShape::Quadrilateral, {11, 12, 16, 15});
