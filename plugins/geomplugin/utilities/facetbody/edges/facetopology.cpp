@@ -339,8 +339,9 @@ bool GeomFacetBodyHelper::canJoin(const MeshFace& a, const MeshFace& b, const NV
                 return false;
         }
     }
+    const absl::flat_hash_set<MeshEdge> isDropped(dropped.begin(), dropped.end());
     return std::ranges::all_of(met, [&](const MeshEdge& edge) {
-        if (std::ranges::count(dropped, edge) > 0)
+        if (isDropped.contains(edge))
             return true;
         const GeometryElementEdges steps = elementEdgesAlong(edge->getNodeIds());
         const int sides = steps.empty() ? 0 : sidesAt(steps.front(), faces);
