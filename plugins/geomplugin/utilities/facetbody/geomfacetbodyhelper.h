@@ -607,6 +607,7 @@ private:
     /// Does so for two edges with these `common` runs of nodes, and answers the edges that stand for both.
     NVKIGeometryMeshEdges splitCommonEdge(const MeshEdge& first, const MeshEdge& second,
                                           const NVKUInt64SequenceSequence& common);
+    void absorbCoincidentEdge(const MeshEdge& kept, const MeshEdge& duplicate);
 
     /// Cuts `edges` where a face starts or stops running along them. Answers whether it cut any.
     bool splitEdgeByCrossFace(const NVKIGeometryMeshEdges& edges);

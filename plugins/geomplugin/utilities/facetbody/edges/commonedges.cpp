@@ -17,14 +17,13 @@ public:
             add(edge->getNodeIds(), edge->isClosed());
     }
 
-    /// Those that `edge` passes through.
-    NVKSequence<u64> within(const MeshEdge& edge) const {
+    /// Puts those that `edge` passes through in `nodes`, in place of what it held.
+    void within(const MeshEdge& edge, NVKSequence<u64>& nodes) const {
+        nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
         const NVKSequence<u64> chain = edge->getNodeIds();
-        NVKSequence<u64> nodes;
         for (std::size_t position = edge->isClosed() ? 0 : 1; position + 1 < chain.size(); ++position)
             if (m_nodes.at(chain[position]).isJunction)
                 nodes.push_back(chain[position]);
-        return nodes;
     }
 
 private:
@@ -87,13 +86,15 @@ public:
     const MeshEdge& operator[](Slot slot) const { return m_edges[slot]; }
     void remove(Slot slot) { m_edges[slot].reset(); }
 
-    /// The entries that do more than meet `edge` end to end, in the order of the list.
+    /// The entries that do more than meet `edge` end to end, in the order of the list. The answer lasts until the
+    /// next call.
     ///
     /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
     /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
-    std::vector<Slot> overlapping(const MeshEdge& edge) {
-        std::vector<Slot> slots;
-        const auto collect = [&](Slots* entries) {
+    const std::vector<Slot>& overlapping(const MeshEdge& edge) {
+        std::vector<Slot>& slots = m_overlapping;
+        slots.clear();
+        const auto collect = [&](auto* entries) {
             if (!entries)
                 return;
             entries->erase(std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_edges[slot]; }),
@@ -113,7 +114,10 @@ public:
     }
 
 private:
+    /// Two edges pass a node, or end beside the same neighbour, where two faces share an edge. More end at a node
+    /// where more edges meet, three or four as a rule, each with a face on either side.
     using Slots = absl::InlinedVector<Slot, 2>;
+    using EndSlots = absl::InlinedVector<Slot, 8>;
 
     /// How an edge comes to a node.
     struct Visit {
@@ -123,7 +127,7 @@ private:
     };
 
     template <class Map, class Key>
-    static Slots* find(Map& map, const Key& key) {
+    static typename Map::mapped_type* find(Map& map, const Key& key) {
         const auto entry = map.find(key);
         return entry == map.end() ? nullptr : &entry->second;
     }
@@ -144,17 +148,14 @@ private:
     std::vector<MeshEdge> m_edges;
     std::vector<Slot> m_order;
     IdMap<u64, Slots> m_passing;
-    IdMap<u64, Slots> m_endsAt;
+    IdMap<u64, EndSlots> m_endsAt;
     absl::flat_hash_map<std::pair<u64, u64>, Slots> m_endsBeside;
+    std::vector<Slot> m_overlapping;
 };
 
 /// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
 NVKUInt64SequenceSequence commonRunsOf(const MeshEdge& first, const MeshEdge& second) {
     const NVKSequence<u64> a = first->getNodeIds();
-    // By far the most frequent case: the two sides of one edge.
-    if (!first->isClosed() && !second->isClosed() && first->hasSameNodes(second))
-        return {a};
-
     const NVKSequence<u64> b = second->getNodeIds();
     NVKUInt64SequenceSequence runs;
     findCommonNodesList(a, first->isClosed(), b, second->isClosed(), false, runs);
@@ -186,10 +187,13 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
     const Junctions junctions(m_edges.all());
     NVKIGeometryMeshEdges pieces;
+    pieces.reserve(m_edges.size());
+    NVKSequence<u64> nodes;
     for (const MeshEdge& edge : m_edges) {
         if (isCancelled())
             return;
-        splitEdgeWithNodes(edge, junctions.within(edge), pieces);
+        junctions.within(edge, nodes);
+        splitEdgeWithNodes(edge, nodes, pieces);
     }
     traverseCommonEdge(pieces);
 }
@@ -210,8 +214,16 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
             if (isCancelled())
                 return;
             const MeshEdge other = pending[slot];
+            if (other == edge)
+                continue;
+            // By far the most frequent case: the two sides of one edge.
+            if (!edge->isClosed() && !other->isClosed() && edge->hasSameNodes(other)) {
+                absorbCoincidentEdge(edge, other);
+                pending.remove(slot);
+                continue;
+            }
             const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
-            if (common.empty() || other == edge)
+            if (common.empty())
                 continue;
             const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);
             if (pieces.empty())
@@ -229,10 +241,7 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
 NVKIGeometryMeshEdges GeomFacetBodyHelper::splitCommonEdge(const MeshEdge& first, const MeshEdge& second,
                                                            const NVKUInt64SequenceSequence& common) {
     if (coincide(first, second, common)) {
-        // The second edge leaves the topology with the faces it had. Handing it all those of the first as well would
-        // cost the square of their number where many faces meet at one edge.
-        handFacesOver(second, first);
-        updateNodeIdToEdgeMapAfterSplit(second, {});
+        absorbCoincidentEdge(first, second);
         return {first};
     }
 
@@ -256,6 +265,13 @@ NVKIGeometryMeshEdges GeomFacetBodyHelper::splitCommonEdge(const MeshEdge& first
     }
     pieces.append(firstPieces);
     return pieces;
+}
+
+void GeomFacetBodyHelper::absorbCoincidentEdge(const MeshEdge& kept, const MeshEdge& duplicate) {
+    // The duplicate leaves the topology with the faces it had. Handing it all those of the kept edge as well would
+    // cost the square of their number where many faces meet at one edge.
+    handFacesOver(duplicate, kept);
+    updateNodeIdToEdgeMapAfterSplit(duplicate, {});
 }
 
 } // namespace kyt::lumo::plugin::geometry
