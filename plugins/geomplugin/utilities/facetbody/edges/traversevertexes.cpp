@@ -2,6 +2,8 @@
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
+#include <ranges>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -25,16 +27,17 @@ public:
     bool contains(u64 node) const { return std::ranges::binary_search(m_ends, node, {}, &End::first); }
 
     /// Calls `visit(node, edges)` for each node, ascending, until it answers false, and answers whether it never did.
+    /// `edges` is a range of the edges that end at the node.
     template <class Visit>
     bool forEachNode(Visit visit) const {
-        NVKIGeometryMeshEdges edges;
+        const auto edgeAt = [this](const End& end) -> const MeshEdge& { return m_edges[end.second]; };
         for (auto run = m_ends.begin(); run != m_ends.end();) {
             const u64 node = run->first;
-            edges.clear();
-            for (; run != m_ends.end() && run->first == node; ++run)
-                edges.push_back(m_edges[run->second]);
-            if (!visit(node, edges))
+            const auto next =
+                std::ranges::find_if(run, m_ends.end(), [node](const End& end) { return end.first != node; });
+            if (!visit(node, std::ranges::subrange(run, next) | std::views::transform(edgeAt)))
                 return false;
+            run = next;
         }
         return true;
     }
@@ -68,7 +71,7 @@ void GeomFacetBodyHelper::traverseVertexs() {
         }
     }
 
-    ends.forEachNode([&](u64 node, const NVKIGeometryMeshEdges& edgesAtNode) {
+    ends.forEachNode([&](u64 node, auto edgesAtNode) {
         if (isCancelled())
             return false;
         MeshVertex vertex = getVertexByNodeId(node);
@@ -78,7 +81,7 @@ void GeomFacetBodyHelper::traverseVertexs() {
             return true;
         for (const MeshEdge& edge : edgesAtNode)
             edge->addChildVertex(vertex);
-        vertex->setParents(asTopos(edgesAtNode));
+        vertex->setParents({edgesAtNode.begin(), edgesAtNode.end()});
         m_vertexes.push_back(vertex);
         m_nodeToVertex[node] = vertex;
         return true;
