@@ -22,7 +22,9 @@ public:
           m_taken(m_edges.size()),
           m_owners(owners),
           m_elementsTouch(elementsTouch),
-          m_leaving(indexBy(&GeometryElementEdge::first)) {}
+          m_leaving(indexBy(&GeometryElementEdge::first)) {
+        m_walked.reserve(m_edges.size() + 1);
+    }
 
     BoundaryLoops run() {
         BoundaryLoops result;
@@ -96,8 +98,10 @@ private:
     std::optional<NVKSequence<u64>> walkFrom(std::size_t seed) {
         GeometryElementEdge step = m_edges[seed];
         m_taken[seed] = true;
-        NVKSequence<u64> nodes{step.first, step.second};
-        while (!endsMeet(nodes)) {
+        // The walk fills a buffer that is long enough for any loop, and the loop takes just the room it needs.
+        std::vector<u64>& nodes = m_walked;
+        nodes.assign({step.first, step.second});
+        while (nodes.back() != nodes.front()) {
             const Candidates candidates = candidatesAt(nodes.back());
             if (candidates.empty())
                 return std::nullopt;
@@ -111,7 +115,7 @@ private:
             }
             nodes.push_back(step.second);
         }
-        return nodes;
+        return toSequence(nodes);
     }
 
     const GeometryElementEdges m_edges;
@@ -120,6 +124,7 @@ private:
     const std::function<bool(u64, u64)>& m_elementsTouch;
     NodeIndex m_leaving;
     NodeIndex m_arriving;
+    std::vector<u64> m_walked;
 };
 
 } // namespace
