@@ -1,7 +1,7 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 
 #include <absl/container/flat_hash_map.h>
-#include <absl/container/flat_hash_set.h>
+#include <absl/container/inlined_vector.h>
 
 #include <vector>
 
@@ -61,6 +61,38 @@ void appendUncrossedPieces(const NVKSequence<u64>& chain, NVKUInt64SequenceSeque
     }
 }
 
+/// The nodes at which a chain is still to be cut. There are few as a rule, and a sorted list of them costs less than a
+/// set.
+class UncutNodes {
+public:
+    explicit UncutNodes(const NVKSequence<u64>& nodes) {
+        for (const u64 node : nodes)
+            m_nodes.push_back({node, false});
+        std::ranges::sort(m_nodes);
+        m_nodes.erase(std::ranges::unique(m_nodes, {}, &Node::first).begin(), m_nodes.end());
+        m_uncut = m_nodes.size();
+    }
+
+    /// Whether `node` is one of them that is not cut yet; it is cut from then on.
+    bool take(u64 node) {
+        const auto found = std::ranges::lower_bound(m_nodes, node, {}, &Node::first);
+        if (found == m_nodes.end() || found->first != node || found->second)
+            return false;
+        found->second = true;
+        --m_uncut;
+        return true;
+    }
+
+    bool empty() const { return m_uncut == 0; }
+
+private:
+    /// A node, and whether it is cut.
+    using Node = std::pair<u64, bool>;
+
+    absl::InlinedVector<Node, 4> m_nodes;
+    std::size_t m_uncut = 0;
+};
+
 /// Where `b` starts and ends at the seam of `a`, the runs on the two sides of the seam stay apart.
 void joinRunsAcrossSeam(NVKUInt64SequenceSequence& runs, const NVKSequence<u64>& b, bool bClosed) {
     if (runs.size() < 2 || runs.front().front() != runs.back().back())
@@ -75,20 +107,25 @@ void joinRunsAcrossSeam(NVKUInt64SequenceSequence& runs, const NVKSequence<u64>&
 
 std::optional<NVKUInt64SequenceSequence> cutAtNodes(const NVKSequence<u64>& chain, bool closed,
                                                     const NVKSequence<u64>& nodes) {
-    absl::flat_hash_set<u64> uncut(nodes.begin(), nodes.end());
+    UncutNodes uncut(nodes);
     NVKUInt64SequenceSequence pieces;
+    pieces.reserve(nodes.size() + 1);
     std::size_t start = 0;
     for (std::size_t position = 0; position < chain.size(); ++position) {
         if (position > 0 && chain[position] == chain[position - 1])
             pieces.push_back(nodesOf(chain, {std::exchange(start, position), position - 1}));
-        if (uncut.erase(chain[position]) != 0)
+        if (uncut.take(chain[position]))
             pieces.push_back(nodesOf(chain, {std::exchange(start, position), position}));
     }
     if (!uncut.empty())
         return std::nullopt;
 
-    NVKSequence<u64> rest(chain.begin() + start, chain.end());
-    if (closed && !pieces.empty())
+    const bool acrossSeam = closed && !pieces.empty();
+    NVKSequence<u64> rest;
+    rest.reserve(chain.size() - start + (acrossSeam ? pieces.front().size() - 1 : 0));
+    for (std::size_t position = start; position < chain.size(); ++position)
+        rest.push_back(chain[position]);
+    if (acrossSeam)
         pieces.writableAt(0) = chained(std::move(rest), pieces.front());
     else
         pieces.push_back(std::move(rest));
