@@ -48,6 +48,15 @@ private:
     std::vector<std::size_t> m_nextVisit;
 };
 
+/// Whether the chain comes to some node twice, where a circle's return to its first node does not count. This is
+/// seldom so, and a sorted copy of a short chain tells it without an allocation.
+bool comesToANodeTwice(const NVKSequence<u64>& chain) {
+    const std::span<const u64> nodes = withoutClosingNode(chain);
+    absl::InlinedVector<u64, 32> sorted(nodes.begin(), nodes.end());
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) != sorted.end();
+}
+
 void appendUncrossedPieces(const NVKSequence<u64>& chain, NVKUInt64SequenceSequence& pieces) {
     const Crossings crossings(chain);
     std::vector<Stretch> pending{{0, chain.size() - 1}};
@@ -134,7 +143,7 @@ std::optional<NVKUInt64SequenceSequence> cutAtNodes(const NVKSequence<u64>& chai
 }
 
 std::optional<NVKUInt64SequenceSequence> cutAtSelfCrossings(const NVKSequence<u64>& chain, bool closed) {
-    if (chain.empty())
+    if (chain.empty() || !comesToANodeTwice(chain))
         return std::nullopt;
     const std::size_t last = chain.size() - 1;
     const std::optional<Stretch> loop = Crossings(chain).firstLoopIn({0, last});
