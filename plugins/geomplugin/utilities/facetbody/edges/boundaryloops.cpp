@@ -139,13 +139,20 @@ BoundaryLoops walkBoundaryLoops(GeometryElementEdges& edges, BoundaryOwners& own
 
 NVKSequence<u64> cornersOf(const NVKSequence<u64>& chain, const BoundaryOwners& owners) {
     NVKSequence<u64> corners;
+    if (chain.size() < 2)
+        return corners;
     const auto ownerBefore = [&](std::size_t position) {
         return ownerOf({chain[position - 1], chain[position]}, owners);
     };
-    for (std::size_t position = 1; position + 1 < chain.size(); ++position)
-        if (ownerBefore(position) == ownerBefore(position + 1))
+    const u64 first = ownerBefore(1);
+    u64 before = first;
+    for (std::size_t position = 1; position + 1 < chain.size(); ++position) {
+        const u64 after = ownerBefore(position + 1);
+        if (before == after)
             corners.push_back(chain[position]);
-    if (endsMeet(chain) && ownerBefore(chain.size() - 1) == ownerBefore(1))
+        before = after;
+    }
+    if (endsMeet(chain) && before == first)
         corners.push_back(chain.back());
     return corners;
 }
