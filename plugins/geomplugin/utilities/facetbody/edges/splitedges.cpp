@@ -106,17 +106,21 @@ bool GeomFacetBodyHelper::splitEdgeByCrossFace(const NVKIGeometryMeshEdges& edge
 NVKIGeometryMeshEdges GeomFacetBodyHelper::replaceByPieces(const MeshEdge& edge,
                                                            const NVKUInt64SequenceSequence& chains) {
     const NVKIGeometryMeshFaces parents = edge->getParents();
+    const bool internal = edge->isInternal();
+    const bool loopAttached = edge->isLoopAttached();
+    const bool alongBeams = edge->getAuxFlag();
+    const GeometryMeshAssoAttrDatas attributes = edge->getAttributes();
     NVKIGeometryMeshEdges pieces;
     pieces.reserve(chains.size());
     for (const NVKSequence<u64>& chain : chains) {
         const MeshEdge piece = newEdge(chain);
         if (!piece)
             continue;
-        piece->setInternal(edge->isInternal());
-        piece->setLoopAttached(edge->isLoopAttached());
+        piece->setInternal(internal);
+        piece->setLoopAttached(loopAttached);
         piece->setParents(parents);
-        piece->setAuxFlag(edge->getAuxFlag());
-        piece->setAttributes(edge->getAttributes());
+        piece->setAuxFlag(alongBeams);
+        piece->setAttributes(attributes);
         pieces.push_back(piece);
     }
     if (pieces.empty())
