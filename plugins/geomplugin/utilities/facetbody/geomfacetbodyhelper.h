@@ -730,7 +730,7 @@ private:
     NVKResult_24_8 updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize, int identifyOption);
 
     wqn::MeshRegion kernelRegionOf(const MeshFace& face) const;
-    void replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
+    void replaceFaceByKernelParts(const MeshFace& face, std::span<const wqn::MeshRegion> parts,
                                   const wqn::MeshRegionEdgeList& newChains);
     void handChildrenToParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
     void renewEdgesAndVertexes();
