@@ -70,6 +70,16 @@ std::optional<FlatRows<wqn::MeshRegion>> groupedByOrigin(const wqn::MeshRegionLi
         if (originOfPart[part] == given.size())
             return std::nullopt;
     }
+
+    // The kernel answers the parts in the order of the regions, and then they stay where they are.
+    if (std::ranges::is_sorted(originOfPart)) {
+        NVKSequence<FlatRows<wqn::MeshRegion>::Offset> offsets(given.size() + 1);
+        const std::span ends = offsets.writable().subspan(1);
+        for (const std::size_t origin : originOfPart)
+            ++ends[origin];
+        std::partial_sum(ends.begin(), ends.end(), ends.begin());
+        return FlatRows<wqn::MeshRegion>(std::move(offsets), output);
+    }
     return FlatRows<wqn::MeshRegion>::bucketed(given.size(), [&](auto put) {
         for (std::size_t part = 0; part < output.size(); ++part)
             put(originOfPart[part], output[part]);
@@ -189,6 +199,7 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
 
     bool anyReplaced = false;
     m_faces.clear();
+    m_faces.reserve(faces.size());
     for (std::size_t index = 0; index < faces.size(); ++index) {
         if (parts[index].size() > 1 && !newChains[index].empty()) {
             replaceFaceByKernelParts(faces[index], parts[index], newChains[index]);
