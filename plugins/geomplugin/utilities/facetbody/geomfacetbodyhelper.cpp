@@ -148,7 +148,7 @@ void GeomFacetBodyHelper::trackAllTopos() {
     enter(m_faces);
     enter(m_edges);
     enter(m_vertexes);
-    std::ranges::stable_sort(byId, {}, &std::pair<int, MeshTopo>::first);
+    std::ranges::sort(byId, {}, &std::pair<int, MeshTopo>::first);
     for (auto& [id, topo] : byId)
         m_trackedNewTopos.insert_or_assign(m_trackedNewTopos.end(), id, std::move(topo));
 }
