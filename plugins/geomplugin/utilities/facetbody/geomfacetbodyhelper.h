@@ -1052,8 +1052,8 @@ private:
     IdMap<u64, EdgesAtNode> m_nodeToEdges;
     IdMap<u64, MeshVertex> m_nodeToVertex;
 
-    /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
-    absl::btree_map<int, MeshTopo> m_trackedNewTopos;
+    /// Objects by ascending id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
+    std::vector<std::pair<int, MeshTopo>> m_trackedNewTopos;
     bool m_bTracking = false;
 
     /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the
