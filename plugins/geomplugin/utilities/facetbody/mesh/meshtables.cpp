@@ -104,7 +104,7 @@ public:
     }
 
     /// In the order given, without repeated and unknown elements.
-    const LargeVector<Position>& positions() const { return m_positions; }
+    std::span<const Position> positions() const { return m_positions; }
 
     bool contains(Position position) const { return m_isMember[position]; }
 
@@ -113,7 +113,8 @@ public:
 
 private:
     std::vector<char>& m_isMember;
-    LargeVector<Position> m_positions;
+    /// Most faces have a few elements, and the whole mesh may be asked about.
+    absl::InlinedVector<Position, 8, LargePageAllocator<Position>> m_positions;
 };
 
 /// One side of an element, met at the smaller node of its element edge.
