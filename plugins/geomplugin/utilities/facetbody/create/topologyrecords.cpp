@@ -55,6 +55,8 @@ TopologyRecordWriter::TopologyRecordWriter(std::size_t regions, std::size_t face
     m_records.loops.reserve(faces);
     m_records.edges.reserve(edges);
     m_records.vertexes.reserve(vertexes);
+    // Mostly an edge is in two loops, and a free vertex in one.
+    m_loopMembers.reserve(2 * edges + vertexes);
 }
 
 void TopologyRecordWriter::writeRegions(const NVKIGeometryMeshRegions& regions) {
