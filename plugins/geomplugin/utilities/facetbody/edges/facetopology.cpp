@@ -29,10 +29,10 @@ public:
         m_passesAt.reserve(2 * memberCount);
     }
 
-    /// An edge is walked `passes` times; an object with none is a loop by itself.
-    void add(const MeshTopo& topo, int passes) {
+    /// An edge is walked `passes` times along its `chain`; an object with none is a loop by itself.
+    void add(const MeshTopo& topo, NVKSequence<u64> chain, int passes) {
         Member member{.topo = topo};
-        if (NVKSequence<u64> chain = passes > 0 ? topo->getNodeIds() : NVKSequence<u64>(); !chain.empty()) {
+        if (passes > 0 && !chain.empty()) {
             member.ends = {chain.front(), chain.back()};
             for (int pass = 0; pass < passes; ++pass)
                 for (const u64 node : {chain.front(), chain.back()})
@@ -397,6 +397,14 @@ bool GeomFacetBodyHelper::haveSameSidesAt(u64 node, const MeshEdge& a, const Mes
 
 NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const MeshFace& face, bool removeRepeats,
                                                                       const NVKIGeometryMeshTopos& topos) const {
+    return walkLoopsOf(face, removeRepeats, topos, nullptr);
+}
+
+// The face's elements along the first element edge of each edge tell both how often the walk passes there and
+// whether the edge lies inside the face, so they are looked up once.
+NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkLoopsOf(const MeshFace& face, bool removeRepeats,
+                                                                    const NVKIGeometryMeshTopos& topos,
+                                                                    NVKIGeometryMeshEdges* internalEdges) const {
     if (!face)
         return {};
     LoopWalk walk(
@@ -407,10 +415,20 @@ NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const Mesh
         if (!topo || !seen.insert(topo.instanceId()).second)
             continue;
         const auto edge = quietCast<MeshEdge>(topo);
-        if (!edge || edge->isClosed())
-            walk.add(topo, 0);
-        else
-            walk.add(topo, sidesInFace(face, edge));
+        if (!edge || edge->isClosed()) {
+            walk.add(topo, {}, 0);
+            continue;
+        }
+        NVKSequence<u64> chain = edge->getNodeIds();
+        int passes = 1;
+        if (chain.size() >= 2) {
+            const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+            const EdgeElementTable::Elements elements = faceElementsAt(face, first);
+            passes = std::max(1, sidesOf(first, elements));
+            if (internalEdges && elements.size() > 1)
+                internalEdges->push_back(edge);
+        }
+        walk.add(topo, std::move(chain), passes);
     }
     NVKSequence<NVKIGeometryMeshTopos> loops = walk.loops(removeRepeats);
     if (removeRepeats)
@@ -430,10 +448,10 @@ void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepe
                                            const NVKIGeometryMeshTopos& topos) {
     if (!face || topos.empty())
         return;
-    for (const MeshTopo& topo : topos)
-        if (const auto edge = quietCast<MeshEdge>(topo); edge && !edge->isClosed() && isInternalEdgeOfFace(face, edge))
-            edge->setInternal(true);
-    const NVKSequence<NVKIGeometryMeshTopos> loops = walkFaceLoops(face, removeRepeats, topos);
+    NVKIGeometryMeshEdges internalEdges;
+    const NVKSequence<NVKIGeometryMeshTopos> loops = walkLoopsOf(face, removeRepeats, topos, &internalEdges);
+    for (const MeshEdge& edge : internalEdges)
+        edge->setInternal(true);
     face->clearLoops();
     for (const NVKIGeometryMeshTopos& loop : loops)
         face->addLoop(loop);
