@@ -132,7 +132,8 @@ private:
     }
 
     /// Also notes the links both ways, which the next check compares: both read the lists of every record, which are
-    /// then at hand.
+    /// then at hand. It copies the loops of the faces and the members of the loops too, which the later checks read
+    /// again, where the records' lists lie scattered.
     NVKResult_24_8 checkChildKinds() {
         std::optional<std::int32_t> badChild;
         const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
@@ -148,13 +149,18 @@ private:
         };
         for (const HRLFacetRegion& region : m_topology.regions)
             expect(region.childFaces, Kind::Face, Kind::Face);
+        // Each loop lies on one face, and most edges on two loops.
+        m_loopsOfFace.reserve(m_topology.faces.size(), m_topology.loops.size());
         for (const HRLFacetFace& face : m_topology.faces) {
             expect(face.childLoops, Kind::Loop, Kind::Loop);
             note(face.id, face.childLoops, {});
+            m_loopsOfFace.appendRow(face.childLoops);
         }
+        m_membersOfLoop.reserve(m_topology.loops.size(), 2 * m_topology.edges.size());
         for (const HRLFacetLoop& loop : m_topology.loops) {
             expect(loop.members, Kind::Edge, Kind::Vertex);
             note(loop.id, loop.members, loop.parentFaces);
+            m_membersOfLoop.appendRow(loop.members);
         }
         for (const HRLFacetEdge& edge : m_topology.edges) {
             expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
@@ -181,7 +187,7 @@ private:
         constexpr std::uint32_t noFace = std::numeric_limits<std::uint32_t>::max();
         std::vector<std::uint32_t> faceOf(m_topology.loops.size(), noFace);
         for (std::uint32_t face = 0; face < m_topology.faces.size(); ++face) {
-            for (const std::int32_t loop : m_topology.faces[face].childLoops) {
+            for (const std::int32_t loop : m_loopsOfFace[face]) {
                 const std::uint32_t earlier = std::exchange(faceOf[indexOf(loop)], face);
                 if (earlier == face)
                     return refusal(FacetError::invalidTopology, "A face lists a loop twice", m_topology.faces[face].id);
@@ -321,17 +327,18 @@ private:
     /// both look at the nodes of the same elements and edges, which are then at hand.
     NVKResult_24_8 checkLoopsLieOnFaces() {
         std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
-        for (const HRLFacetFace& face : m_topology.faces) {
+        for (std::uint32_t index = 0; index < m_topology.faces.size(); ++index) {
+            const HRLFacetFace& face = m_topology.faces[index];
             for (const u64 element : face.elementIds)
                 for (const u64 node : m_facets.nodesOf(element))
                     lastFaceAt[m_facets.nodes().find(node)] = face.id;
             const auto isOnFace = [&](IdIndex::Position node) { return lastFaceAt[node] == face.id; };
-            for (const std::int32_t loop : face.childLoops)
-                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
+            for (const std::int32_t loop : m_loopsOfFace[index])
+                for (const std::int32_t member : m_membersOfLoop[indexOf(loop)])
                     if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
             if (!m_loopsOffTheFacets)
-                m_loopsOffTheFacets = loopsOffTheFacets(face);
+                m_loopsOffTheFacets = loopsOffTheFacets(index);
         }
         return success();
     }
@@ -384,7 +391,8 @@ private:
     /// of its loops as the face has facets along it, if it has an edge: one on the border, one on each side of an edge
     /// inside the face, and one for each sheet where more sheets of the face meet; a side that a facet folds onto
     /// counts twice. Sides without an edge lie inside the face.
-    std::optional<NVKResult_24_8> loopsOffTheFacets(const HRLFacetFace& face) {
+    std::optional<NVKResult_24_8> loopsOffTheFacets(std::uint32_t index) {
+        const HRLFacetFace& face = m_topology.faces[index];
         // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
         std::vector<Side>& facetSides = m_facetSides;
         std::vector<Pass>& passes = m_passes;
@@ -397,8 +405,8 @@ private:
                     facetSides.push_back(sideOf(nodes.find(corners[corner]), nodes.find(next)));
         }
         passes.clear();
-        for (const std::int32_t loop : face.childLoops)
-            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
+        for (const std::int32_t loop : m_loopsOfFace[index])
+            for (const std::int32_t member : m_membersOfLoop[indexOf(loop)])
                 if (const Place place = placeOf(member).value(); place.kind == Kind::Edge)
                     forEachSideOf(place.index, [&](Side side) { passes.push_back({side, loop, member}); });
         std::ranges::sort(facetSides);
@@ -431,13 +439,13 @@ private:
     /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
     /// free vertex is a loop by itself.
     NVKResult_24_8 checkLoopsAreClosedWalks() {
-        for (const HRLFacetLoop& loop : m_topology.loops)
-            if (!isClosedWalk(loop.members))
-                return refusal(FacetError::invalidTopology, "A loop is no closed walk", loop.id);
+        for (std::uint32_t loop = 0; loop < m_topology.loops.size(); ++loop)
+            if (!isClosedWalk(m_membersOfLoop[loop]))
+                return refusal(FacetError::invalidTopology, "A loop is no closed walk", m_topology.loops[loop].id);
         return success();
     }
 
-    bool isClosedWalk(const HRLLongList& members) const {
+    bool isClosedWalk(std::span<const std::int32_t> members) const {
         if (members.size() == 1 && is(Kind::Vertex, members.front()))
             return true;
         if (members.empty() || !std::ranges::all_of(members, [&](std::int32_t id) { return is(Kind::Edge, id); }))
@@ -474,6 +482,8 @@ private:
     std::vector<IdIndex::Position> m_vertexNodes;
     std::vector<IdIndex::Position> m_edgeNodes;
     std::vector<std::uint32_t> m_edgeNodeStarts;
+    FlatRows<std::int32_t> m_loopsOfFace;
+    FlatRows<std::int32_t> m_membersOfLoop;
     std::vector<Side> m_facetSides;
     std::vector<Pass> m_passes;
     /// The first fault of the first face whose loops don't fit its facets.
