@@ -52,8 +52,8 @@ void FaceLoops::replace(const MeshTopo& member, const NVKIGeometryMeshTopos& rep
 }
 
 void FaceLoops::clear() {
-    // The array keeps its room: a face that is cleared gets its loops again soon after.
-    m_places.clear();
+    // The array keeps its room, which `clear` would give back: a face that is cleared gets its loops again soon after.
+    m_places.erase(m_places.begin(), m_places.end());
     m_first = m_last = m_free = none;
     m_size = 0;
     m_placesOf.clear();
@@ -78,6 +78,13 @@ bool FaceLoops::has(std::int64_t instanceId) const {
         return m_placesOf.contains(instanceId);
     for (Position place = m_first; place != none; place = m_places[place].next)
         if (m_places[place].instanceId == instanceId)
+            return true;
+    return false;
+}
+
+bool FaceLoops::hasRepeats() const {
+    for (Position place = m_first; place != none; place = m_places[place].next)
+        if (m_places[place].isRepeat)
             return true;
     return false;
 }
@@ -144,6 +151,11 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
             if (place.previous == none || m_places[place.previous].loop != place.loop)
                 ++loopCount;
         });
+        // A single loop that passes no member twice is the members, and shares their sequence.
+        if (loopCount == 1 && m_views.members && m_views.members->size() == m_size) {
+            m_views.loops = NVKSequence<NVKIGeometryMeshTopos>{*m_views.members};
+            return *m_views.loops;
+        }
         NVKSequence<NVKIGeometryMeshTopos> loops;
         loops.reserve(loopCount);
         for (Position start = m_first; start != none;) {
@@ -164,6 +176,9 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
 }
 
 const NVKIGeometryMeshTopos& FaceLoops::members() const {
+    // As the loops share them.
+    if (!m_views.members && m_views.loops && m_views.loops->size() == 1 && !hasRepeats())
+        m_views.members = m_views.loops->front();
     if (!m_views.members) {
         NVKIGeometryMeshTopos members;
         members.reserve(m_size);

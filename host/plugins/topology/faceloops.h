@@ -7,7 +7,6 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace kyt::host {
 
@@ -57,6 +56,7 @@ private:
     /// In the order of the list.
     PlacesOfMember placesOf(std::int64_t instanceId) const;
     bool has(std::int64_t instanceId) const;
+    bool hasRepeats() const;
     void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
     /// Answers the place that followed.
     Position erase(Position place);
@@ -70,8 +70,9 @@ private:
             visit(place, m_places[place]);
     }
 
-    /// Those in use and those that went, which `m_free` chains through `next`.
-    std::vector<Place> m_places;
+    /// Those in use and those that went, which `m_free` chains through `next`. Most faces have four members or fewer,
+    /// which then lie in the face itself.
+    absl::InlinedVector<Place, 4> m_places;
     Position m_first = none;
     Position m_last = none;
     Position m_free = none;
