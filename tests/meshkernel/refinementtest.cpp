@@ -10,6 +10,8 @@ namespace {
 
 using shapes::Point;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 /// `mesh` with all beyond x = 3 stretched by `factor`.
 MeshData stretched(const MeshData& mesh, double factor) {
@@ -96,6 +98,27 @@ TEST_F(Refinement, TakesADividingChainThatRunsOnlyThroughKnownNodes) {
     EXPECT_NE(faceOf(1), faceOf(2));
     EXPECT_THAT(edgeBetween(2, 5)->getParents(), SizeIs(2));
     EXPECT_TRUE(topologyIsSound());
+}
+
+TEST_F(Refinement, SortsThePartsOutByTheirFacesInWhateverOrderTheyCome) {
+    // The fold makes two faces of the plate, and the kernel cuts the first one in two along 2-7-12.
+    const NVKSequence<u64> dividing{2, 7, 12};
+    const wqn::MeshRegion left{{1, 5}, {dividing}};
+    const wqn::MeshRegion middle{{2, 6}, {dividing}};
+    const wqn::MeshRegion right{{3, 4, 7, 8}, {}};
+    ScriptedKernel& kernel = scriptKernel();
+    for (const wqn::MeshRegionList& answer : {wqn::MeshRegionList{left, middle, right}, {right, left, middle}}) {
+        kernel.answer = answer;
+        ASSERT_OK(identify(shapes::fold(90, 2)));
+        EXPECT_EQ(topologyCounts(), (Counts{1, 3, 10, 8}));
+        std::vector<NVKSequence<u64>> elementsOfFaces;
+        for (const MeshFace& face : helper.getFaces())
+            elementsOfFaces.push_back(face->getElementIds());
+        EXPECT_THAT(elementsOfFaces,
+                    UnorderedElementsAre(ElementsAre(1, 5), ElementsAre(2, 6), ElementsAre(3, 4, 7, 8)));
+        EXPECT_THAT(edgeBetween(2, 7)->getParents(), SizeIs(2));
+        EXPECT_TRUE(topologyIsSound());
+    }
 }
 
 TEST_F(Refinement, LeavesTheFacesAloneWhenTheKernelFails) {

@@ -132,14 +132,20 @@ void GeomFacetBodyHelper::setIdForNewMeshTopo(const MeshTopo& topo) {
         return;
     }
     topo->setId(++m_topoIdCounter);
-    if (m_bTracking)
-        m_trackedNewTopos[topo->getId()] = topo;
+    if (!m_bTracking)
+        return;
+    // Ids are handed out in ascending order, so a new one goes at the end.
+    const int id = topo->getId();
+    const auto place = std::ranges::lower_bound(m_trackedNewTopos, id, {}, &std::pair<int, MeshTopo>::first);
+    if (place != m_trackedNewTopos.end() && place->first == id)
+        place->second = topo;
+    else
+        m_trackedNewTopos.emplace(place, id, topo);
 }
 
 void GeomFacetBodyHelper::trackAllTopos() {
-    // Taken in the order of their ids, each goes in at the end of the map, where it costs least.
-    std::vector<std::pair<int, MeshTopo>> byId;
-    byId.reserve(m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
+    std::vector<std::pair<int, MeshTopo>> byId = std::move(m_trackedNewTopos);
+    byId.reserve(byId.size() + m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
     const auto enter = [&](const auto& topos) {
         for (const auto& topo : topos)
             byId.emplace_back(topo->getId(), topo);
@@ -148,9 +154,12 @@ void GeomFacetBodyHelper::trackAllTopos() {
     enter(m_faces);
     enter(m_edges);
     enter(m_vertexes);
+
+    // Of the entries with one id, the last one entered stands.
     std::ranges::stable_sort(byId, {}, &std::pair<int, MeshTopo>::first);
-    for (auto& [id, topo] : byId)
-        m_trackedNewTopos.insert_or_assign(m_trackedNewTopos.end(), id, std::move(topo));
+    const auto haveSameId = [](const auto& a, const auto& b) { return a.first == b.first; };
+    byId.erase(byId.begin(), std::unique(byId.rbegin(), byId.rend(), haveSameId).base());
+    m_trackedNewTopos = std::move(byId);
 }
 
 void GeomFacetBodyHelper::buildMeshTopoService() {

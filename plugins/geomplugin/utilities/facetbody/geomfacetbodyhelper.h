@@ -731,7 +731,7 @@ private:
     NVKResult_24_8 updateFaceByWQN(double featureAngle, double vertexAngle, bool updateBySize, int identifyOption);
 
     wqn::MeshRegion kernelRegionOf(const MeshFace& face) const;
-    void replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
+    void replaceFaceByKernelParts(const MeshFace& face, std::span<const wqn::MeshRegion> parts,
                                   const wqn::MeshRegionEdgeList& newChains);
     void handChildrenToParts(const MeshFace& face, const NVKIGeometryMeshFaces& parts);
     void renewEdgesAndVertexes();
@@ -1053,8 +1053,8 @@ private:
     IdMap<u64, EdgesAtNode> m_nodeToEdges;
     IdMap<u64, MeshVertex> m_nodeToVertex;
 
-    /// Objects by id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
-    absl::btree_map<int, MeshTopo> m_trackedNewTopos;
+    /// Objects by ascending id, also those that edits have replaced. New ones are entered while `m_bTracking` is set.
+    std::vector<std::pair<int, MeshTopo>> m_trackedNewTopos;
     bool m_bTracking = false;
 
     /// While an identification runs: the position of its last report, whether a poll saw the user cancel, and the

@@ -69,6 +69,12 @@ public:
 
     void clear() { *this = TopoList(); }
 
+    void reserve(std::size_t count) {
+        m_topos.reserve(count);
+        m_ids.reserve(count);
+        m_positions.reserve(count);
+    }
+
     /// Puts the objects in a new order: the one at `order[i]` of `all()` goes to `i`. It must be a permutation.
     void reorder(std::span<const std::size_t> order) {
         if (m_topos.size() != size())

@@ -26,25 +26,32 @@ wqn::MeshSegmentationOption refinementOption(double featureAngle, double vertexA
 /// Sorts the elements of each face, and answers the faces that have any in the order of their smallest ones.
 NVKIGeometryMeshFaces orderedByElements(const NVKIGeometryMeshFaces& faces) {
     std::vector<std::pair<u64, std::size_t>> keys;
+    keys.reserve(faces.size());
     for (std::size_t position = 0; position < faces.size(); ++position) {
-        const NVKSequence<u64> elementIds = sorted(faces[position]->getElementIds());
+        NVKSequence<u64> elementIds = faces[position]->getElementIds();
         if (elementIds.empty())
             continue;
-        faces[position]->setElementIds(elementIds);
+        if (!std::ranges::is_sorted(elementIds)) {
+            elementIds = sorted(std::move(elementIds));
+            faces[position]->setElementIds(elementIds);
+        }
         keys.emplace_back(elementIds.front(), position);
     }
     std::ranges::sort(keys);
 
     NVKIGeometryMeshFaces ordered;
+    ordered.reserve(keys.size());
     for (const auto& key : keys)
         ordered.push_back(faces[key.second]);
     return ordered;
 }
 
-/// The kernel's output by the first of the `given` regions that holds the first element; nothing if none does.
-std::optional<std::vector<wqn::MeshRegionList>> groupedByOrigin(const wqn::MeshRegionList& given,
-                                                                const wqn::MeshRegionList& output) {
+/// The kernel's output in a row for each of the `given` regions: that of the first one which holds the part's first
+/// element. Nothing if a part lies in none of them.
+std::optional<FlatRows<wqn::MeshRegion>> groupedByOrigin(const wqn::MeshRegionList& given,
+                                                         const wqn::MeshRegionList& output) {
     NVKSequence<u64> firstElements;
+    firstElements.reserve(output.size());
     for (const wqn::MeshRegion& region : output) {
         if (region.elementIds.empty())
             return std::nullopt;
@@ -57,14 +64,26 @@ std::optional<std::vector<wqn::MeshRegionList>> groupedByOrigin(const wqn::MeshR
             if (const auto position = wanted.find(element); position != IdIndex::none)
                 origins[position] = origin;
 
-    std::vector<wqn::MeshRegionList> grouped(given.size());
-    for (const wqn::MeshRegion& region : output) {
-        const std::size_t origin = origins[wanted.find(region.elementIds.front())];
-        if (origin == given.size())
+    std::vector<std::size_t> originOfPart(output.size());
+    for (std::size_t part = 0; part < output.size(); ++part) {
+        originOfPart[part] = origins[wanted.find(output[part].elementIds.front())];
+        if (originOfPart[part] == given.size())
             return std::nullopt;
-        grouped[origin].push_back(region);
     }
-    return grouped;
+
+    // The kernel answers the parts in the order of the regions, and then they stay where they are.
+    if (std::ranges::is_sorted(originOfPart)) {
+        NVKSequence<FlatRows<wqn::MeshRegion>::Offset> offsets(given.size() + 1);
+        const std::span ends = offsets.writable().subspan(1);
+        for (const std::size_t origin : originOfPart)
+            ++ends[origin];
+        std::partial_sum(ends.begin(), ends.end(), ends.begin());
+        return FlatRows<wqn::MeshRegion>(std::move(offsets), output);
+    }
+    return FlatRows<wqn::MeshRegion>::bucketed(given.size(), [&](auto put) {
+        for (std::size_t part = 0; part < output.size(); ++part)
+            put(originOfPart[part], output[part]);
+    });
 }
 
 /// What is known of one face's edges and vertexes, to tell which of the kernel's chains bring something new.
@@ -103,7 +122,7 @@ private:
     absl::flat_hash_set<u64> m_endNodes;
 };
 
-void findNews(const wqn::MeshRegion& given, const wqn::MeshRegionList& parts, wqn::MeshRegionEdgeList& newChains,
+void findNews(const wqn::MeshRegion& given, std::span<const wqn::MeshRegion> parts, wqn::MeshRegionEdgeList& newChains,
               NVKSequence<u64>& vertexNodes) {
     // Most faces come back as they were.
     if (parts.size() == 1 && parts.front().boundaries == given.boundaries)
@@ -116,7 +135,7 @@ void findNews(const wqn::MeshRegion& given, const wqn::MeshRegionList& parts, wq
 
 /// Answers for each of `regions` its parts, the chains that divide it, and the nodes that need a vertex.
 NVKResult_24_8 splitMeshFacesByWQN(wqn::MeshSegmentationOption option, const wqn::SurfaceMeshData& mesh,
-                                   const wqn::MeshRegionList& regions, std::vector<wqn::MeshRegionList>& parts,
+                                   const wqn::MeshRegionList& regions, FlatRows<wqn::MeshRegion>& parts,
                                    std::vector<wqn::MeshRegionEdgeList>& newChains,
                                    std::vector<NVKSequence<u64>>& vertexNodes) {
     if (regions.empty())
@@ -140,8 +159,10 @@ NVKResult_24_8 splitMeshFacesByWQN(wqn::MeshSegmentationOption option, const wqn
     if (output.size() < regions.size() || !grouped)
         return genericFailure();
     parts = std::move(*grouped);
+    newChains.resize(regions.size());
+    vertexNodes.resize(regions.size());
     for (std::size_t index = 0; index < regions.size(); ++index)
-        findNews(regions[index], parts[index], newChains.emplace_back(), vertexNodes.emplace_back());
+        findNews(regions[index], parts[index], newChains[index], vertexNodes[index]);
     return success();
 }
 
@@ -152,13 +173,14 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
     const ScopeExit dropIndex([this] { m_nodeToEdges.clear(); });
     const NVKIGeometryMeshFaces faces = orderedByElements(m_faces.all());
     wqn::MeshRegionList regions;
+    regions.reserve(faces.size());
     for (const MeshFace& face : faces) {
         if (isCancelled())
             return genericFailure();
         regions.push_back(kernelRegionOf(face));
     }
 
-    std::vector<wqn::MeshRegionList> parts;
+    FlatRows<wqn::MeshRegion> parts;
     std::vector<wqn::MeshRegionEdgeList> newChains;
     std::vector<NVKSequence<u64>> vertexNodes;
     NVKResult_24_8 result =
@@ -177,6 +199,7 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
 
     bool anyReplaced = false;
     m_faces.clear();
+    m_faces.reserve(faces.size());
     for (std::size_t index = 0; index < faces.size(); ++index) {
         if (parts[index].size() > 1 && !newChains[index].empty()) {
             replaceFaceByKernelParts(faces[index], parts[index], newChains[index]);
@@ -193,15 +216,21 @@ NVKResult_24_8 GeomFacetBodyHelper::updateFaceByWQN(double featureAngle, double 
 wqn::MeshRegion GeomFacetBodyHelper::kernelRegionOf(const MeshFace& face) const {
     wqn::MeshRegion region{.elementIds = face->getElementIds()};
     region.elementIds.eraseIf([this](u64 element) { return !m_elementToNodes.contains(element); });
-    for (const NVKIGeometryMeshTopos& loop : face->getLoops())
+    const NVKSequence<NVKIGeometryMeshTopos> loops = face->getLoops();
+    std::size_t chainCount = 0;
+    for (const NVKIGeometryMeshTopos& loop : loops)
+        chainCount += loop.size();
+    region.boundaries.reserve(chainCount);
+    for (const NVKIGeometryMeshTopos& loop : loops)
         for (const MeshTopo& child : loop)
             region.boundaries.push_back(child->getNodeIds());
     return region;
 }
 
-void GeomFacetBodyHelper::replaceFaceByKernelParts(const MeshFace& face, const wqn::MeshRegionList& parts,
+void GeomFacetBodyHelper::replaceFaceByKernelParts(const MeshFace& face, std::span<const wqn::MeshRegion> parts,
                                                    const wqn::MeshRegionEdgeList& newChains) {
     NVKUInt64SequenceSequence groups;
+    groups.reserve(parts.size());
     for (const wqn::MeshRegion& part : parts)
         groups.push_back(part.elementIds);
     const NVKIGeometryMeshFaces newFaces = newFacesInPlaceOf(face, groups);

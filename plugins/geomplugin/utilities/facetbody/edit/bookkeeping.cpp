@@ -90,7 +90,7 @@ void GeomFacetBodyHelper::discardToposAbove(int id) {
     if (id >= m_topoIdCounter)
         return;
     m_topoIdCounter = id;
-    const auto first = m_trackedNewTopos.upper_bound(id);
+    const auto first = std::ranges::upper_bound(m_trackedNewTopos, id, {}, &std::pair<int, MeshTopo>::first);
     for (auto entry = first; entry != m_trackedNewTopos.end(); ++entry)
         entry->second->dispose();
     m_trackedNewTopos.erase(first, m_trackedNewTopos.end());

@@ -323,7 +323,12 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
         return withCopies ? m_lastMemberOfClass[other] != nothing : members.contains(other);
     };
 
+    // Room for every side at once: most faces are small, and a large one touches only the part that it fills.
+    std::size_t sideCount = 0;
+    for (const Position element : members.positions())
+        sideCount += ElementEdgeTable::edgeCount(m_elementToNodes.rows[element]);
     std::vector<ElementSide> boundary;
+    boundary.reserve(sideCount);
     std::vector<ElementSide> crowded;
     for (const Position element : members.positions()) {
         const Position own = classOf(element);
@@ -338,7 +343,9 @@ std::vector<ElementSide> EdgeElementTable::boundaryOf(std::span<const u64> eleme
         }
     }
 
-    std::ranges::stable_sort(crowded, GeometryElementEdgeCompare(), &ElementSide::edge);
+    // A stable sort borrows a buffer, even for the one side that a face on the spine of a book has there.
+    if (crowded.size() > 1)
+        std::ranges::stable_sort(crowded, GeometryElementEdgeCompare(), &ElementSide::edge);
     forEachRun(
         std::span(crowded),
         [](const ElementSide& a, const ElementSide& b) { return a.edge.normalized() == b.edge.normalized(); },

@@ -25,7 +25,8 @@ NVKIGeometryMeshFaces GeomFacetBodyHelper::getFaces() {
 }
 
 MeshTopo GeomFacetBodyHelper::getMeshTopoService(int id) const {
-    return valueOrDefault(m_trackedNewTopos, id);
+    const auto found = std::ranges::lower_bound(m_trackedNewTopos, id, {}, &std::pair<int, MeshTopo>::first);
+    return found != m_trackedNewTopos.end() && found->first == id ? found->second : nullptr;
 }
 
 MeshVertex GeomFacetBodyHelper::getVertexByNodeId(u64 nodeId) const {
