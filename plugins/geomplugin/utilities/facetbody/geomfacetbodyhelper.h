@@ -656,6 +656,10 @@ private:
     /// fan of the face's elements there.
     NVKSequence<NVKIGeometryMeshTopos> walkFaceLoops(const MeshFace& face, bool removeRepeats,
                                                      const NVKIGeometryMeshTopos& topos) const;
+    /// As `walkFaceLoops`, and adds to `internalEdges` those that `isInternalEdgeOfFace` holds for, if it is given.
+    NVKSequence<NVKIGeometryMeshTopos> walkLoopsOf(const MeshFace& face, bool removeRepeats,
+                                                   const NVKIGeometryMeshTopos& topos,
+                                                   NVKIGeometryMeshEdges* internalEdges) const;
     /// How many times the loops of `face` pass along `edge`: once on its border, twice inside it, and once for each
     /// sheet of the face where more of them meet along the edge.
     int sidesInFace(const MeshFace& face, const MeshEdge& edge) const;

@@ -124,10 +124,18 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
         edge->resetState();
     sortAndNumberTopology(creation);
 
-    // The layer wants the loops as they are walked, with an edge inside a face once for each direction.
-    for (const MeshFace& face : m_faces)
+    TopologyRecordWriter records(m_regions.size(), m_faces.size(), m_edges.size(), m_vertexes.size(),
+                                 creation.wantsAnalyticalSurfaces());
+    records.writeRegions(m_regions.all());
+    // The layer wants the loops as they are walked, with an edge inside a face once for each direction. A face is
+    // written right after its walk, while its loops and their members are still in the cache.
+    for (const MeshFace& face : m_faces) {
         identifyFaceTopo(face, false, childrenInCreationOrder(face));
-    creation.topology = topologyRecordsOf(creation.topos, creation.wantsAnalyticalSurfaces());
+        records.writeFace(face);
+    }
+    records.writeEdges(m_edges.all());
+    records.writeVertexes(m_vertexes.all());
+    creation.topology = records.take();
 }
 
 /// The order depends on the mesh alone, not on the way in which the topology came about.

@@ -2,6 +2,8 @@
 #include "plugins/geomplugin/utilities/facetbody/edges/borderfans.h"
 #include "plugins/geomplugin/utilities/facetbody/geomfacetbodyhelper.h"
 
+#include <absl/container/inlined_vector.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -22,12 +24,15 @@ struct Arrival {
 /// is a closed walk along one piece of the face's border.
 class LoopWalk {
 public:
-    explicit LoopWalk(BorderFans fans) : m_fans(std::move(fans)) {}
+    LoopWalk(BorderFans fans, std::size_t memberCount) : m_fans(std::move(fans)) {
+        m_members.reserve(memberCount);
+        m_passesAt.reserve(2 * memberCount);
+    }
 
-    /// An edge is walked `passes` times; an object with none is a loop by itself.
-    void add(const MeshTopo& topo, int passes) {
+    /// An edge is walked `passes` times along its `chain`; an object with none is a loop by itself.
+    void add(const MeshTopo& topo, NVKSequence<u64> chain, int passes) {
         Member member{.topo = topo};
-        if (NVKSequence<u64> chain = passes > 0 ? topo->getNodeIds() : NVKSequence<u64>(); !chain.empty()) {
+        if (passes > 0 && !chain.empty()) {
             member.ends = {chain.front(), chain.back()};
             for (int pass = 0; pass < passes; ++pass)
                 for (const u64 node : {chain.front(), chain.back()})
@@ -44,11 +49,11 @@ public:
         if (m_followsFans)
             for (const Member& member : m_members)
                 m_fans.addCut(member.chain);
-        std::vector<Walked> walks;
+        Walks walks;
         for (std::size_t start = m_members.size(); start-- > 0;) {
             if (!m_members[start].walked)
                 walks.push_back(m_members[start].ends ? walkFrom(start, removeRepeats)
-                                                      : Walked{.loop = {m_members[start].topo}});
+                                                      : Walked{.visits = {{.member = start}}});
         }
         // Where sheets of the face cross along its edges, a border of the face may run only along edges that other
         // walks have passed already, on their other sides: the rim of a tube that ends where another sheet crosses
@@ -56,13 +61,18 @@ public:
         // members that the face has already would be no loop of its own to the face.
         for (std::size_t start = m_members.size(); start-- > 0;) {
             while (hasPassesLeft(start))
-                if (Walked rim = walkFrom(start, removeRepeats); !rim.loop.empty() && !spliceIntoAWalk(rim, walks))
+                if (Walked rim = walkFrom(start, removeRepeats); !rim.visits.empty() && !spliceIntoAWalk(rim, walks))
                     walks.push_back(std::move(rim));
         }
         NVKSequence<NVKIGeometryMeshTopos> loops;
         loops.reserve(walks.size());
-        for (Walked& walked : walks)
-            loops.push_back(std::move(walked.loop));
+        for (const Walked& walked : walks) {
+            NVKIGeometryMeshTopos loop;
+            loop.reserve(walked.visits.size());
+            for (const Visit& visit : walked.visits)
+                loop.push_back(m_members[visit.member].topo);
+            loops.push_back(std::move(loop));
+        }
         return loops;
     }
 
@@ -80,12 +90,20 @@ private:
         std::optional<u64> element;
     };
 
-    /// A loop as walked, and the node at which the walk leaves each of its members; a free vertex has none.
+    /// A member in a loop, and the node at which the walk leaves it; a member without ends is left nowhere.
+    struct Visit {
+        std::size_t member;
+        u64 leaving = 0;
+    };
+
+    // Most faces have a few members and loops, which these lists and `m_members` hold in place.
+
+    /// A loop as walked.
     struct Walked {
-        NVKIGeometryMeshTopos loop;
-        std::vector<u64> arrivals = {};
+        absl::InlinedVector<Visit, 8> visits;
         u64 start = 0;
     };
+    using Walks = absl::InlinedVector<Walked, 2>;
 
     Walked walkFrom(std::size_t start, bool removeRepeats) {
         Walked walked{.start = m_members[start].ends->first};
@@ -100,26 +118,25 @@ private:
             usePass(last, step->member);
             const Arrival arrival = arrivalAlong(member.chain, forward, step->element);
             node = forward ? last : first;
-            if (isKept) {
-                walked.loop.push_back(member.topo);
-                walked.arrivals.push_back(node);
-            }
+            if (isKept)
+                walked.visits.push_back({step->member, node});
             step = next(node, step->member, arrival);
         }
         return walked;
     }
 
     /// Puts a closed walk, whole, into the first loop that reaches the node where it starts, right there.
-    static bool spliceIntoAWalk(const Walked& rim, std::vector<Walked>& walks) {
-        if (rim.arrivals.back() != rim.start)
+    bool spliceIntoAWalk(const Walked& rim, Walks& walks) const {
+        if (rim.visits.back().leaving != rim.start)
             return false;
+        const auto reachesStart = [&](const Visit& visit) {
+            return m_members[visit.member].ends && visit.leaving == rim.start;
+        };
         for (Walked& walk : walks) {
-            const auto at = std::ranges::find(walk.arrivals, rim.start);
-            if (at == walk.arrivals.end())
+            const auto at = std::ranges::find_if(walk.visits, reachesStart);
+            if (at == walk.visits.end())
                 continue;
-            const std::ptrdiff_t after = at - walk.arrivals.begin() + 1;
-            walk.loop.insert(walk.loop.begin() + after, rim.loop.begin(), rim.loop.end());
-            walk.arrivals.insert(walk.arrivals.begin() + after, rim.arrivals.begin(), rim.arrivals.end());
+            walk.visits.insert(at + 1, rim.visits.begin(), rim.visits.end());
             return true;
         }
         return false;
@@ -233,7 +250,7 @@ private:
 
     BorderFans m_fans;
     bool m_followsFans = false;
-    std::vector<Member> m_members;
+    absl::InlinedVector<Member, 8> m_members;
     /// The members that end at each node, once for each pass that they have left.
     IdMap<u64, absl::InlinedVector<std::size_t, 4>> m_passesAt;
 };
@@ -380,19 +397,38 @@ bool GeomFacetBodyHelper::haveSameSidesAt(u64 node, const MeshEdge& a, const Mes
 
 NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkFaceLoops(const MeshFace& face, bool removeRepeats,
                                                                       const NVKIGeometryMeshTopos& topos) const {
+    return walkLoopsOf(face, removeRepeats, topos, nullptr);
+}
+
+// The face's elements along the first element edge of each edge tell both how often the walk passes there and
+// whether the edge lies inside the face, so they are looked up once.
+NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkLoopsOf(const MeshFace& face, bool removeRepeats,
+                                                                    const NVKIGeometryMeshTopos& topos,
+                                                                    NVKIGeometryMeshEdges* internalEdges) const {
     if (!face)
         return {};
     LoopWalk walk(
-        BorderFans(m_nodeToElements, m_elementToElementEdges, m_edgeToElements, m_elementToFace, face->getId()));
-    absl::flat_hash_set<MeshTopo> seen(topos.size());
+        BorderFans(m_nodeToElements, m_elementToElementEdges, m_edgeToElements, m_elementToFace, face->getId()),
+        topos.size());
+    absl::flat_hash_set<std::int64_t> seen(topos.size());
     for (const MeshTopo& topo : topos) {
-        if (!topo || !seen.insert(topo).second)
+        if (!topo || !seen.insert(topo.instanceId()).second)
             continue;
         const auto edge = quietCast<MeshEdge>(topo);
-        if (!edge || edge->isClosed())
-            walk.add(topo, 0);
-        else
-            walk.add(topo, sidesInFace(face, edge));
+        if (!edge || edge->isClosed()) {
+            walk.add(topo, {}, 0);
+            continue;
+        }
+        NVKSequence<u64> chain = edge->getNodeIds();
+        int passes = 1;
+        if (chain.size() >= 2) {
+            const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+            const EdgeElementTable::Elements elements = faceElementsAt(face, first);
+            passes = std::max(1, sidesOf(first, elements));
+            if (internalEdges && elements.size() > 1)
+                internalEdges->push_back(edge);
+        }
+        walk.add(topo, std::move(chain), passes);
     }
     NVKSequence<NVKIGeometryMeshTopos> loops = walk.loops(removeRepeats);
     if (removeRepeats)
@@ -412,10 +448,10 @@ void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepe
                                            const NVKIGeometryMeshTopos& topos) {
     if (!face || topos.empty())
         return;
-    for (const MeshTopo& topo : topos)
-        if (const auto edge = quietCast<MeshEdge>(topo); edge && !edge->isClosed() && isInternalEdgeOfFace(face, edge))
-            edge->setInternal(true);
-    const NVKSequence<NVKIGeometryMeshTopos> loops = walkFaceLoops(face, removeRepeats, topos);
+    NVKIGeometryMeshEdges internalEdges;
+    const NVKSequence<NVKIGeometryMeshTopos> loops = walkLoopsOf(face, removeRepeats, topos, &internalEdges);
+    for (const MeshEdge& edge : internalEdges)
+        edge->setInternal(true);
     face->clearLoops();
     for (const NVKIGeometryMeshTopos& loop : loops)
         face->addLoop(loop);
