@@ -132,7 +132,8 @@ private:
     }
 
     /// Also notes the links both ways, which the next check compares: both read the lists of every record, which are
-    /// then at hand.
+    /// then at hand. It copies the loops of the faces and the members of the loops too, which the later checks read
+    /// again, where the records' lists lie scattered.
     NVKResult_24_8 checkChildKinds() {
         std::optional<std::int32_t> badChild;
         const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
@@ -148,13 +149,18 @@ private:
         };
         for (const HRLFacetRegion& region : m_topology.regions)
             expect(region.childFaces, Kind::Face, Kind::Face);
+        // Each loop lies on one face, and most edges on two loops.
+        m_loopsOfFace.reserve(m_topology.faces.size(), m_topology.loops.size());
         for (const HRLFacetFace& face : m_topology.faces) {
             expect(face.childLoops, Kind::Loop, Kind::Loop);
             note(face.id, face.childLoops, {});
+            m_loopsOfFace.appendRow(face.childLoops);
         }
+        m_membersOfLoop.reserve(m_topology.loops.size(), 2 * m_topology.edges.size());
         for (const HRLFacetLoop& loop : m_topology.loops) {
             expect(loop.members, Kind::Edge, Kind::Vertex);
             note(loop.id, loop.members, loop.parentFaces);
+            m_membersOfLoop.appendRow(loop.members);
         }
         for (const HRLFacetEdge& edge : m_topology.edges) {
             expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
@@ -181,7 +187,7 @@ private:
         constexpr std::uint32_t noFace = std::numeric_limits<std::uint32_t>::max();
         std::vector<std::uint32_t> faceOf(m_topology.loops.size(), noFace);
         for (std::uint32_t face = 0; face < m_topology.faces.size(); ++face) {
-            for (const std::int32_t loop : m_topology.faces[face].childLoops) {
+            for (const std::int32_t loop : m_loopsOfFace[face]) {
                 const std::uint32_t earlier = std::exchange(faceOf[indexOf(loop)], face);
                 if (earlier == face)
                     return refusal(FacetError::invalidTopology, "A face lists a loop twice", m_topology.faces[face].id);
@@ -195,39 +201,56 @@ private:
         return success();
     }
 
+    /// Also notes where the nodes of vertexes and edges are among the mesh's nodes, which the later checks read.
     NVKResult_24_8 checkNodes() {
-        const auto isKnown = [&](u64 node) { return m_facets.nodes().contains(node); };
-        for (const HRLFacetVertex& vertex : m_topology.vertexes)
-            if (!isKnown(vertex.nodeId))
+        const IdIndex& nodes = m_facets.nodes();
+        m_vertexNodes.reserve(m_topology.vertexes.size());
+        for (const HRLFacetVertex& vertex : m_topology.vertexes) {
+            const IdIndex::Position node = nodes.find(vertex.nodeId);
+            if (node == IdIndex::none)
                 return refusal(FacetError::invalidMesh, "A vertex is on an unknown node", vertex.id);
-        for (const HRLFacetEdge& edge : m_topology.edges) {
-            if (edge.nodeIds.size() < 2 || !std::ranges::all_of(edge.nodeIds, isKnown))
+            m_vertexNodes.push_back(node);
+        }
+        m_edgeNodeStarts.reserve(m_topology.edges.size() + 1);
+        m_edgeNodeStarts.push_back(0);
+        for (std::uint32_t index = 0; index < m_topology.edges.size(); ++index) {
+            const HRLFacetEdge& edge = m_topology.edges[index];
+            for (const u64 node : edge.nodeIds)
+                m_edgeNodes.push_back(nodes.find(node));
+            m_edgeNodeStarts.push_back(static_cast<std::uint32_t>(m_edgeNodes.size()));
+            const std::span<const IdIndex::Position> chain = nodesOfEdge(index);
+            if (chain.size() < 2 || std::ranges::find(chain, IdIndex::none) != chain.end())
                 return refusal(FacetError::invalidMesh, "An edge has too few nodes, or an unknown one", edge.id);
+            const IdIndex::Position first = chain.front(), last = chain.back();
             for (const std::int32_t vertex : edge.childVertexes)
-                if (const u64 node = m_topology.vertexes[indexOf(vertex)].nodeId;
-                    node != edge.nodeIds.front() && node != edge.nodeIds.back())
+                if (const IdIndex::Position node = m_vertexNodes[indexOf(vertex)]; node != first && node != last)
                     return refusal(FacetError::invalidTopology, "A vertex is at neither end of its edge", vertex);
-            if (edge.nodeIds.front() != edge.nodeIds.back() &&
-                !std::ranges::all_of(std::array{edge.nodeIds.front(), edge.nodeIds.back()}, [&](u64 end) {
-                    return std::ranges::any_of(edge.childVertexes, [&](std::int32_t vertex) {
-                        return m_topology.vertexes[indexOf(vertex)].nodeId == end;
-                    });
+            if (first != last && !std::ranges::all_of(std::array{first, last}, [&](IdIndex::Position end) {
+                    return std::ranges::any_of(
+                        edge.childVertexes, [&](std::int32_t vertex) { return m_vertexNodes[indexOf(vertex)] == end; });
                 }))
                 return refusal(FacetError::invalidTopology, "An open edge lacks a vertex at an end", edge.id);
         }
         return success();
     }
 
+    /// By their positions among the mesh's nodes, which tell the same nodes apart as their ids.
+    std::span<const IdIndex::Position> nodesOfEdge(std::uint32_t index) const {
+        return std::span(m_edgeNodes)
+            .subspan(m_edgeNodeStarts[index], m_edgeNodeStarts[index + 1] - m_edgeNodeStarts[index]);
+    }
+
     /// A ring without a vertex has no end at its seam.
     NVKResult_24_8 checkEdgesMeetVertexesAtTheirEnds() {
         std::vector<bool> isVertexNode(m_facets.nodes().size());
-        for (const HRLFacetVertex& vertex : m_topology.vertexes)
-            isVertexNode[m_facets.nodes().find(vertex.nodeId)] = true;
-        for (const HRLFacetEdge& edge : m_topology.edges) {
-            const std::span<const u64> nodes = edge.nodeIds;
+        for (const IdIndex::Position node : m_vertexNodes)
+            isVertexNode[node] = true;
+        for (std::uint32_t index = 0; index < m_topology.edges.size(); ++index) {
+            const HRLFacetEdge& edge = m_topology.edges[index];
+            const std::span<const IdIndex::Position> nodes = nodesOfEdge(index);
             const bool isRing = nodes.front() == nodes.back() && edge.childVertexes.empty();
             const auto inside = isRing ? nodes : nodes.subspan(1, nodes.size() - 2);
-            if (std::ranges::any_of(inside, [&](u64 node) { return isVertexNode[m_facets.nodes().find(node)]; }))
+            if (std::ranges::any_of(inside, [&](IdIndex::Position node) { return isVertexNode[node]; }))
                 return refusal(FacetError::invalidTopology, "An edge passes through a vertex that is none of its ends",
                                edge.id);
         }
@@ -238,8 +261,8 @@ private:
     /// one edge, once.
     NVKResult_24_8 checkNoTwoEdgesShareASide() {
         std::vector<std::pair<Side, std::int32_t>> sides;
-        for (const HRLFacetEdge& edge : m_topology.edges)
-            forEachSideOf(edge, [&](Side side) { sides.emplace_back(side, edge.id); });
+        for (std::uint32_t index = 0; index < m_topology.edges.size(); ++index)
+            forEachSideOf(index, [&](Side side) { sides.emplace_back(side, m_topology.edges[index].id); });
         std::ranges::sort(sides);
         const auto shared = std::ranges::adjacent_find(sides, {}, &std::pair<Side, std::int32_t>::first);
         if (shared == sides.end())
@@ -295,27 +318,27 @@ private:
         return success();
     }
 
-    std::span<const u64> nodesOfMember(std::int32_t member) const {
-        if (is(Kind::Edge, member))
-            return m_topology.edges[indexOf(member)].nodeIds;
-        return {&m_topology.vertexes[indexOf(member)].nodeId, 1};
+    std::span<const IdIndex::Position> nodesOfMember(std::int32_t member) const {
+        const Place place = placeOf(member).value();
+        return place.kind == Kind::Edge ? nodesOfEdge(place.index) : std::span(&m_vertexNodes[place.index], 1);
     }
 
     /// Also finds the first face whose loops don't fit its facets, which is told in its turn, after the checks between:
     /// both look at the nodes of the same elements and edges, which are then at hand.
     NVKResult_24_8 checkLoopsLieOnFaces() {
         std::vector<std::int32_t> lastFaceAt(m_facets.nodes().size());
-        for (const HRLFacetFace& face : m_topology.faces) {
+        for (std::uint32_t index = 0; index < m_topology.faces.size(); ++index) {
+            const HRLFacetFace& face = m_topology.faces[index];
             for (const u64 element : face.elementIds)
                 for (const u64 node : m_facets.nodesOf(element))
                     lastFaceAt[m_facets.nodes().find(node)] = face.id;
-            const auto isOnFace = [&](u64 node) { return lastFaceAt[m_facets.nodes().find(node)] == face.id; };
-            for (const std::int32_t loop : face.childLoops)
-                for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
+            const auto isOnFace = [&](IdIndex::Position node) { return lastFaceAt[node] == face.id; };
+            for (const std::int32_t loop : m_loopsOfFace[index])
+                for (const std::int32_t member : m_membersOfLoop[indexOf(loop)])
                     if (!std::ranges::all_of(nodesOfMember(member), isOnFace))
                         return refusal(FacetError::edgeOffItsFace, "An edge or a vertex lies off its face", member);
             if (!m_loopsOffTheFacets)
-                m_loopsOffTheFacets = loopsOffTheFacets(face);
+                m_loopsOffTheFacets = loopsOffTheFacets(index);
         }
         return success();
     }
@@ -353,15 +376,14 @@ private:
 
     /// The steps of an edge from corner to corner, where it lists the mid-side nodes of a quadratic mesh.
     template <class Visit>
-    void forEachSideOf(const HRLFacetEdge& edge, Visit visit) const {
-        std::optional<std::pair<u64, IdIndex::Position>> previous;
-        for (const u64 node : edge.nodeIds) {
-            const IdIndex::Position position = m_facets.nodes().find(node);
-            if (m_isMidNode[position])
+    void forEachSideOf(std::uint32_t edge, Visit visit) const {
+        IdIndex::Position previous = IdIndex::none;
+        for (const IdIndex::Position node : nodesOfEdge(edge)) {
+            if (m_isMidNode[node])
                 continue;
-            if (previous && previous->first != node)
-                visit(sideOf(previous->second, position));
-            previous.emplace(node, position);
+            if (previous != IdIndex::none && previous != node)
+                visit(sideOf(previous, node));
+            previous = node;
         }
     }
 
@@ -369,7 +391,8 @@ private:
     /// of its loops as the face has facets along it, if it has an edge: one on the border, one on each side of an edge
     /// inside the face, and one for each sheet where more sheets of the face meet; a side that a facet folds onto
     /// counts twice. Sides without an edge lie inside the face.
-    std::optional<NVKResult_24_8> loopsOffTheFacets(const HRLFacetFace& face) {
+    std::optional<NVKResult_24_8> loopsOffTheFacets(std::uint32_t index) {
+        const HRLFacetFace& face = m_topology.faces[index];
         // Sorted lists, kept from face to face, cost less than hash tables on the many small faces.
         std::vector<Side>& facetSides = m_facetSides;
         std::vector<Pass>& passes = m_passes;
@@ -382,11 +405,10 @@ private:
                     facetSides.push_back(sideOf(nodes.find(corners[corner]), nodes.find(next)));
         }
         passes.clear();
-        for (const std::int32_t loop : face.childLoops)
-            for (const std::int32_t member : m_topology.loops[indexOf(loop)].members)
-                if (is(Kind::Edge, member))
-                    forEachSideOf(m_topology.edges[indexOf(member)],
-                                  [&](Side side) { passes.push_back({side, loop, member}); });
+        for (const std::int32_t loop : m_loopsOfFace[index])
+            for (const std::int32_t member : m_membersOfLoop[indexOf(loop)])
+                if (const Place place = placeOf(member).value(); place.kind == Kind::Edge)
+                    forEachSideOf(place.index, [&](Side side) { passes.push_back({side, loop, member}); });
         std::ranges::sort(facetSides);
         std::ranges::sort(passes);
 
@@ -417,24 +439,24 @@ private:
     /// Each edge starts where the one before it ends, either way round, and the last ends where the first starts. A
     /// free vertex is a loop by itself.
     NVKResult_24_8 checkLoopsAreClosedWalks() {
-        for (const HRLFacetLoop& loop : m_topology.loops)
-            if (!isClosedWalk(loop.members))
-                return refusal(FacetError::invalidTopology, "A loop is no closed walk", loop.id);
+        for (std::uint32_t loop = 0; loop < m_topology.loops.size(); ++loop)
+            if (!isClosedWalk(m_membersOfLoop[loop]))
+                return refusal(FacetError::invalidTopology, "A loop is no closed walk", m_topology.loops[loop].id);
         return success();
     }
 
-    bool isClosedWalk(const HRLLongList& members) const {
+    bool isClosedWalk(std::span<const std::int32_t> members) const {
         if (members.size() == 1 && is(Kind::Vertex, members.front()))
             return true;
         if (members.empty() || !std::ranges::all_of(members, [&](std::int32_t id) { return is(Kind::Edge, id); }))
             return false;
         const auto endsOf = [&](std::int32_t edge) {
-            const NVKSequence<u64>& nodes = m_topology.edges[indexOf(edge)].nodeIds;
+            const std::span<const IdIndex::Position> nodes = nodesOfEdge(indexOf(edge));
             return std::pair(nodes.front(), nodes.back());
         };
         const auto [first, last] = endsOf(members.front());
         for (const auto& [start, from] : {std::pair(first, last), std::pair(last, first)}) {
-            u64 node = from;
+            IdIndex::Position node = from;
             bool goesOn = true;
             for (std::size_t at = 1; at < members.size() && goesOn; ++at) {
                 const auto [a, b] = endsOf(members[at]);
@@ -455,6 +477,13 @@ private:
     NVKSequence<u64> m_downward;
     NVKSequence<u64> m_upward;
     std::vector<bool> m_isMidNode;
+    /// The nodes of the vertexes, and of the edges one after the other, as `checkNodes` finds them: the later checks
+    /// reach edges in the order of the loops, where their records and lists lie scattered.
+    std::vector<IdIndex::Position> m_vertexNodes;
+    std::vector<IdIndex::Position> m_edgeNodes;
+    std::vector<std::uint32_t> m_edgeNodeStarts;
+    FlatRows<std::int32_t> m_loopsOfFace;
+    FlatRows<std::int32_t> m_membersOfLoop;
     std::vector<Side> m_facetSides;
     std::vector<Pass> m_passes;
     /// The first fault of the first face whose loops don't fit its facets.

@@ -45,8 +45,11 @@ void Object::relate(Object& other) {
 }
 
 void Object::unrelate(Object& other) {
-    std::erase(m_related, NVKSmartPointer<Object>(&other));
-    std::erase(other.m_related, NVKSmartPointer<Object>(this));
+    const auto drop = [](auto& related, Object* object) {
+        related.erase(std::remove(related.begin(), related.end(), NVKSmartPointer<Object>(object)), related.end());
+    };
+    drop(m_related, &other);
+    drop(other.m_related, this);
 }
 
 CAEData::GUIDDATA Object::getGuid() const {

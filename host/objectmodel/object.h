@@ -4,6 +4,9 @@
 #include "platform/objectmodel/object.h"
 #include "platform/persistence/persistence.h"
 
+#include <absl/container/inlined_vector.h>
+
+#include <span>
 #include <vector>
 
 namespace kyt::host {
@@ -33,7 +36,7 @@ public:
     /// Makes each a related object of the other, unless it is so already.
     void relate(Object& other);
     void unrelate(Object& other);
-    const std::vector<NVKSmartPointer<Object>>& related() const { return m_related; }
+    std::span<const NVKSmartPointer<Object>> related() const { return m_related; }
 
     /// Its children, or its related objects, of the class `Kind` that aren't deleted, as a sequence of `Handle`.
     template <class Kind, class Handle = NVKSmartPointer<Kind>>
@@ -92,7 +95,8 @@ private:
     std::uint32_t m_id = 0;
     std::uint32_t m_typeId;
     bool m_deleted = false;
-    std::vector<NVKSmartPointer<Object>> m_related;
+    /// Most objects are related to one other, as a mesh to its geometry, which then takes no allocation.
+    absl::InlinedVector<NVKSmartPointer<Object>, 1> m_related;
 };
 
 } // namespace kyt::host

@@ -52,8 +52,8 @@ void FaceLoops::replace(const MeshTopo& member, const NVKIGeometryMeshTopos& rep
 }
 
 void FaceLoops::clear() {
-    // The array keeps its room: a face that is cleared gets its loops again soon after.
-    m_places.clear();
+    // The array keeps its room, which `clear` would give back: a face that is cleared gets its loops again soon after.
+    m_places.erase(m_places.begin(), m_places.end());
     m_first = m_last = m_free = none;
     m_size = 0;
     m_placesOf.clear();

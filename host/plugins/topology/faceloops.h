@@ -7,7 +7,6 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace kyt::host {
 
@@ -70,8 +69,9 @@ private:
             visit(place, m_places[place]);
     }
 
-    /// Those in use and those that went, which `m_free` chains through `next`.
-    std::vector<Place> m_places;
+    /// Those in use and those that went, which `m_free` chains through `next`. Most faces have four members or fewer,
+    /// which then lie in the face itself.
+    absl::InlinedVector<Place, 4> m_places;
     Position m_first = none;
     Position m_last = none;
     Position m_free = none;

@@ -112,16 +112,18 @@ private:
         m_vertexes.clear();
     }
 
-    NVKSequence<u64> m_nodeIds;
     /// Empty until somebody asks.
     mutable GeometryElementEdges m_elementEdges;
-    WeakLinks<MeshFace> m_faces;
     ChildLinks<MeshVertex> m_vertexes;
+    WeakLinks<MeshFace> m_faces;
+    // What is asked for most comes last, next to the views of the object through which it is asked for, so that a
+    // question touches fewer lines of memory.
     mutable std::optional<BeamSense> m_beamSense;
     bool m_closed = false;
     bool m_internal = false;
     bool m_loopAttached = false;
     bool m_alongBeams = false;
+    NVKSequence<u64> m_nodeIds;
 };
 
 } // namespace

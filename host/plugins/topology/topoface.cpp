@@ -116,14 +116,16 @@ private:
         m_surface = {};
     }
 
-    NVKSequence<u64> m_elementIds;
-    /// Empty until somebody asks.
-    mutable NVKSequence<u64> m_nodeIds;
-    WeakLinks<MeshRegion> m_regions;
-    WeakLinks<MeshFace> m_neighbours;
-    FaceLoops m_loops;
     lumo::hrl::AnalyticalSurface m_surface;
     bool m_analyticalEnabled = false;
+    WeakLinks<MeshFace> m_neighbours;
+    WeakLinks<MeshRegion> m_regions;
+    /// Empty until somebody asks.
+    mutable NVKSequence<u64> m_nodeIds;
+    // What is asked for most comes last, next to the views of the object through which it is asked for, so that a
+    // question touches fewer lines of memory: the loops end with the sequences that they hand out.
+    FaceLoops m_loops;
+    NVKSequence<u64> m_elementIds;
 };
 
 } // namespace

@@ -45,12 +45,13 @@ private:
         m_parents.clear();
     }
 
-    /// The one node, once it is set, also by itself: it is asked for far more often than the sequence, and so it is
-    /// read without touching the sequence's block.
-    u64 m_nodeId = 0;
-    NVKSequence<u64> m_nodeIds;
     /// Most vertexes are corners where three edges meet, or four.
     WeakLinks<MeshTopo, 4> m_parents;
+    NVKSequence<u64> m_nodeIds;
+    /// The one node, once it is set, also by itself: it is asked for far more often than the sequence, and so it is
+    /// read without touching the sequence's block. It comes last, next to the views of the object through which it is
+    /// asked for.
+    u64 m_nodeId = 0;
 };
 
 } // namespace
