@@ -82,6 +82,13 @@ bool FaceLoops::has(std::int64_t instanceId) const {
     return false;
 }
 
+bool FaceLoops::hasRepeats() const {
+    for (Position place = m_first; place != none; place = m_places[place].next)
+        if (m_places[place].isRepeat)
+            return true;
+    return false;
+}
+
 void FaceLoops::insert(Position before, const MeshTopo& member, std::uint32_t loop) {
     const std::int64_t instanceId = member.instanceId();
     // With the index, the entry of the member is looked up once, both to tell a repeat and to note the place.
@@ -144,6 +151,11 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
             if (place.previous == none || m_places[place.previous].loop != place.loop)
                 ++loopCount;
         });
+        // A single loop that passes no member twice is the members, and shares their sequence.
+        if (loopCount == 1 && m_views.members && m_views.members->size() == m_size) {
+            m_views.loops = NVKSequence<NVKIGeometryMeshTopos>{*m_views.members};
+            return *m_views.loops;
+        }
         NVKSequence<NVKIGeometryMeshTopos> loops;
         loops.reserve(loopCount);
         for (Position start = m_first; start != none;) {
@@ -164,6 +176,9 @@ const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
 }
 
 const NVKIGeometryMeshTopos& FaceLoops::members() const {
+    // As the loops share them.
+    if (!m_views.members && m_views.loops && m_views.loops->size() == 1 && !hasRepeats())
+        m_views.members = m_views.loops->front();
     if (!m_views.members) {
         NVKIGeometryMeshTopos members;
         members.reserve(m_size);

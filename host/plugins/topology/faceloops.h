@@ -56,6 +56,7 @@ private:
     /// In the order of the list.
     PlacesOfMember placesOf(std::int64_t instanceId) const;
     bool has(std::int64_t instanceId) const;
+    bool hasRepeats() const;
     void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
     /// Answers the place that followed.
     Position erase(Position place);

@@ -1,6 +1,8 @@
 #include "host/plugins/topology/linklist.h"
 #include "host/plugins/topology/topoobject.h"
 
+#include <optional>
+
 namespace kyt::host {
 
 using namespace geometry;
@@ -11,15 +13,15 @@ class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInt
 public:
     using NVKExtends::NVKExtends;
 
-    NVKSequence<u64> getNodeIds() const override { return m_nodeIds; }
-    NVKSequence<u64> getAssociatedNodeIds() const override { return m_nodeIds; }
+    NVKSequence<u64> getNodeIds() const override { return nodeIds(); }
+    NVKSequence<u64> getAssociatedNodeIds() const override { return nodeIds(); }
     NVKSequence<u64> getAssociatedElementIds() const override { return {}; }
 
-    u64 getNodeId() const override { return m_nodeId; }
+    u64 getNodeId() const override { return m_nodeId.value_or(0); }
 
     void setNodeId(u64 nodeId) override {
         m_nodeId = nodeId;
-        m_nodeIds = {nodeId};
+        m_nodeIds.clear();
     }
 
     NVKIGeometryMeshTopos getParents() const override { return m_parents.living(context()); }
@@ -39,19 +41,25 @@ public:
     }
 
 private:
+    const NVKSequence<u64>& nodeIds() const {
+        if (m_nodeId && m_nodeIds.empty())
+            m_nodeIds = {*m_nodeId};
+        return m_nodeIds;
+    }
+
     void dropContents() override {
-        m_nodeId = 0;
+        m_nodeId.reset();
         m_nodeIds.clear();
         m_parents.clear();
     }
 
     /// Most vertexes are corners where three edges meet, or four.
     WeakLinks<MeshTopo, 4> m_parents;
-    NVKSequence<u64> m_nodeIds;
-    /// The one node, once it is set, also by itself: it is asked for far more often than the sequence, and so it is
-    /// read without touching the sequence's block. It comes last, next to the views of the object through which it is
-    /// asked for.
-    u64 m_nodeId = 0;
+    /// Made when it is first asked for, which most vertexes never are.
+    mutable NVKSequence<u64> m_nodeIds;
+    /// The one node, once it is set. It is asked for far more often than the sequence, and so it is read without
+    /// touching the sequence's block; it comes last, next to the views of the object through which it is asked for.
+    std::optional<u64> m_nodeId;
 };
 
 } // namespace
