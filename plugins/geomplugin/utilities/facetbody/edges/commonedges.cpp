@@ -12,21 +12,34 @@ namespace {
 /// The nodes at which edges part company: more than two ways lead on, or an edge ends.
 class Junctions {
 public:
+    /// Reads the nodes of each edge once, in the order of the list, for the cuts that follow.
     explicit Junctions(const NVKIGeometryMeshEdges& edges) {
-        for (const MeshEdge& edge : edges)
-            add(edge->getNodeIds(), edge->isClosed());
+        m_chains.reserve(edges.size());
+        std::size_t nodeCount = 0;
+        for (const MeshEdge& edge : edges) {
+            m_chains.push_back({edge->getNodeIds(), edge->isClosed()});
+            nodeCount += m_chains.back().nodes.size();
+        }
+        m_nodes.reserve(nodeCount);
+        for (const Chain& chain : m_chains)
+            add(chain.nodes, chain.closed);
     }
 
-    /// Puts those that `edge` passes through in `nodes`, in place of what it held.
-    void within(const MeshEdge& edge, NVKSequence<u64>& nodes) const {
+    /// Puts those that the edge at `position` of the list passes through in `nodes`, in place of what it held.
+    void within(std::size_t position, NVKSequence<u64>& nodes) const {
         nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
-        const NVKSequence<u64> chain = edge->getNodeIds();
-        for (std::size_t position = edge->isClosed() ? 0 : 1; position + 1 < chain.size(); ++position)
-            if (m_nodes.at(chain[position]).isJunction)
-                nodes.push_back(chain[position]);
+        const auto& [chain, closed] = m_chains[position];
+        for (std::size_t at = closed ? 0 : 1; at + 1 < chain.size(); ++at)
+            if (m_nodes.at(chain[at]).isJunction)
+                nodes.push_back(chain[at]);
     }
 
 private:
+    struct Chain {
+        NVKSequence<u64> nodes;
+        bool closed = false;
+    };
+
     struct Node {
         /// The two neighbours that the first edge through the node has there.
         GeometryElementEdge passage;
@@ -52,7 +65,22 @@ private:
         known.isJunction = known.isJunction || known.passage != passage;
     }
 
+    std::vector<Chain> m_chains;
     IdMap<u64, Node> m_nodes;
+};
+
+/// An edge with the nodes that it had when it was entered, read from it once.
+struct ChainEdge {
+    MeshEdge edge;
+    NVKSequence<u64> nodes;
+    bool closed = false;
+
+    explicit ChainEdge(MeshEdge topo = {})
+        : edge(std::move(topo)),
+          nodes(edge ? edge->getNodeIds() : NVKSequence<u64>()),
+          closed(edge && edge->isClosed()) {}
+
+    explicit operator bool() const { return static_cast<bool>(edge); }
 };
 
 /// The edges that still have to be compared with each other, indexed by node.
@@ -61,44 +89,73 @@ public:
     /// Names an entry. Slots ascend along the list and are not used again.
     using Slot = std::uint32_t;
 
+    explicit EdgeWorkList(std::size_t capacity) {
+        m_entries.reserve(capacity);
+        m_order.reserve(capacity);
+    }
+
+    /// Enters an edge, which `index()` then makes known to the others.
+    void add(const MeshEdge& edge) {
+        m_order.push_back(static_cast<Slot>(m_entries.size()));
+        m_entries.emplace_back(edge);
+    }
+
+    /// Indexes the edges entered since the last call, with room for all their nodes taken at once.
+    void index() {
+        std::size_t ends = 0;
+        std::size_t passes = 0;
+        for (Slot slot = m_indexed; slot < m_entries.size(); ++slot)
+            forEachNode(m_entries[slot], [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
+        m_endsAt.reserve(m_endsAt.size() + ends);
+        m_endsBeside.reserve(m_endsBeside.size() + ends);
+        m_passing.reserve(m_passing.size() + passes);
+        for (; m_indexed < m_entries.size(); ++m_indexed) {
+            forEachNode(m_entries[m_indexed], [&, slot = m_indexed](u64 node, const Visit& visit) {
+                if (visit.isEnd) {
+                    m_endsAt[node].push_back(slot);
+                    m_endsBeside[{node, visit.neighbour}].push_back(slot);
+                } else {
+                    m_passing[node].push_back(slot);
+                }
+            });
+        }
+    }
+
     void push(const MeshEdge& edge) {
-        const auto slot = static_cast<Slot>(m_edges.size());
-        m_edges.push_back(edge);
-        m_order.push_back(slot);
-        forEachNode(edge, [&](u64 node, const Visit& visit) {
-            if (visit.isEnd) {
-                m_endsAt[node].push_back(slot);
-                m_endsBeside[{node, visit.neighbour}].push_back(slot);
-            } else {
-                m_passing[node].push_back(slot);
+        add(edge);
+        index();
+    }
+
+    /// Takes off the last edge; one without an edge when there is none.
+    ChainEdge pop() {
+        for (; !m_order.empty(); m_order.pop_back()) {
+            ChainEdge& entry = m_entries[m_order.back()];
+            if (entry.edge) {
+                m_order.pop_back();
+                return std::exchange(entry, ChainEdge());
             }
-        });
+        }
+        return ChainEdge();
     }
 
-    /// Takes off the last edge; null when there is none.
-    MeshEdge pop() {
-        MeshEdge edge;
-        for (; !edge && !m_order.empty(); m_order.pop_back())
-            edge = std::exchange(m_edges[m_order.back()], nullptr);
-        return edge;
-    }
-
-    const MeshEdge& operator[](Slot slot) const { return m_edges[slot]; }
-    void remove(Slot slot) { m_edges[slot].reset(); }
+    /// Until the next `push()`.
+    const ChainEdge& operator[](Slot slot) const { return m_entries[slot]; }
+    void remove(Slot slot) { m_entries[slot] = ChainEdge(); }
 
     /// The entries that do more than meet `edge` end to end, in the order of the list. The answer lasts until the
     /// next call.
     ///
     /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
     /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
-    const std::vector<Slot>& overlapping(const MeshEdge& edge) {
+    const std::vector<Slot>& overlapping(const ChainEdge& edge) {
         std::vector<Slot>& slots = m_overlapping;
         slots.clear();
         const auto collect = [&](auto* entries) {
             if (!entries)
                 return;
-            entries->erase(std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_edges[slot]; }),
-                           entries->end());
+            entries->erase(
+                std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_entries[slot].edge; }),
+                entries->end());
             slots.insert(slots.end(), entries->begin(), entries->end());
         };
         forEachNode(edge, [&](u64 node, const Visit& own) {
@@ -133,11 +190,11 @@ private:
     }
 
     template <class Action>
-    static void forEachNode(const MeshEdge& edge, Action action) {
-        const NVKSequence<u64> chain = edge->getNodeIds();
+    static void forEachNode(const ChainEdge& edge, Action action) {
+        const NVKSequence<u64>& chain = edge.nodes;
         if (chain.size() < 2)
             return;
-        const bool hasEnds = !edge->isClosed();
+        const bool hasEnds = !edge.closed;
         action(chain.front(), Visit{hasEnds, chain[1]});
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
             action(chain[position], Visit{});
@@ -145,22 +202,29 @@ private:
             action(chain.back(), Visit{true, chain[chain.size() - 2]});
     }
 
-    std::vector<MeshEdge> m_edges;
+    std::vector<ChainEdge> m_entries;
     std::vector<Slot> m_order;
+    /// The entries before this one are in the maps.
+    Slot m_indexed = 0;
     IdMap<u64, Slots> m_passing;
     IdMap<u64, EndSlots> m_endsAt;
     absl::flat_hash_map<std::pair<u64, u64>, Slots> m_endsBeside;
     std::vector<Slot> m_overlapping;
 };
 
+/// Whether the two have the same nodes, in either direction.
+bool haveSameNodes(const NVKSequence<u64>& a, const NVKSequence<u64>& b) {
+    return a == b || std::equal(a.rbegin(), a.rend(), b.begin(), b.end());
+}
+
 /// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
-NVKUInt64SequenceSequence commonRunsOf(const MeshEdge& first, const MeshEdge& second) {
-    const NVKSequence<u64> a = first->getNodeIds();
-    const NVKSequence<u64> b = second->getNodeIds();
+NVKUInt64SequenceSequence commonRunsOf(const ChainEdge& first, const ChainEdge& second) {
+    const NVKSequence<u64>& a = first.nodes;
+    const NVKSequence<u64>& b = second.nodes;
     NVKUInt64SequenceSequence runs;
-    findCommonNodesList(a, first->isClosed(), b, second->isClosed(), false, runs);
-    if (!findCommonNodesList(a, first->isClosed(), reversed(b), second->isClosed(), false, runs))
-        findCommonNodesList(a, first->isClosed(), b, second->isClosed(), true, runs);
+    findCommonNodesList(a, first.closed, b, second.closed, false, runs);
+    if (!findCommonNodesList(a, first.closed, reversed(b), second.closed, false, runs))
+        findCommonNodesList(a, first.closed, b, second.closed, true, runs);
     return runs;
 }
 
@@ -185,47 +249,50 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
     // the square of their number, where a book of many pages on one edge has thousands.
 
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
-    const Junctions junctions(m_edges.all());
+    const NVKIGeometryMeshEdges& edges = m_edges.all();
+    const Junctions junctions(edges);
     NVKIGeometryMeshEdges pieces;
-    pieces.reserve(m_edges.size());
+    pieces.reserve(edges.size());
     NVKSequence<u64> nodes;
-    for (const MeshEdge& edge : m_edges) {
+    for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
-        junctions.within(edge, nodes);
-        splitEdgeWithNodes(edge, nodes, pieces);
+        junctions.within(position, nodes);
+        splitEdgeWithNodes(edges[position], nodes, pieces);
     }
     traverseCommonEdge(pieces);
 }
 
 void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
-    EdgeWorkList pending;
+    EdgeWorkList pending(edges.size());
     for (const MeshEdge& edge : edges) {
         if (isCancelled())
             return;
         if (edge)
-            pending.push(edge);
+            pending.add(edge);
     }
+    pending.index();
 
-    while (const MeshEdge edge = pending.pop()) {
+    while (const ChainEdge popped = pending.pop()) {
         if (isCancelled())
             break;
-        for (const EdgeWorkList::Slot slot : pending.overlapping(edge)) {
+        const MeshEdge& edge = popped.edge;
+        for (const EdgeWorkList::Slot slot : pending.overlapping(popped)) {
             if (isCancelled())
                 return;
-            const MeshEdge other = pending[slot];
-            if (other == edge)
+            const ChainEdge& other = pending[slot];
+            if (other.edge == edge)
                 continue;
             // By far the most frequent case: the two sides of one edge.
-            if (!edge->isClosed() && !other->isClosed() && edge->hasSameNodes(other)) {
-                absorbCoincidentEdge(edge, other);
+            if (!popped.closed && !other.closed && haveSameNodes(popped.nodes, other.nodes)) {
+                absorbCoincidentEdge(edge, other.edge);
                 pending.remove(slot);
                 continue;
             }
-            const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
+            const NVKUInt64SequenceSequence common = commonRunsOf(popped, other);
             if (common.empty())
                 continue;
-            const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);
+            const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other.edge, common);
             if (pieces.empty())
                 continue;
             pending.remove(slot);
