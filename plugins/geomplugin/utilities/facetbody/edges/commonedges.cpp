@@ -6,6 +6,10 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <optional>
+#include <ranges>
+#include <span>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
@@ -69,48 +73,32 @@ private:
     IdMap<u64, Node> m_nodes;
 };
 
-/// An edge with the nodes that it had when it was entered, read from it once.
-struct ChainEdge {
-    MeshEdge edge;
-    NVKSequence<u64> nodes;
-    bool closed = false;
-
-    explicit ChainEdge(MeshEdge topo = {})
-        : edge(std::move(topo)),
-          nodes(edge ? edge->getNodeIds() : NVKSequence<u64>()),
-          closed(edge && edge->isClosed()) {}
-
-    explicit operator bool() const { return static_cast<bool>(edge); }
-};
-
-/// The edges that still have to be compared with each other, indexed by node.
+/// The edges that still have to be compared with each other, indexed by node. Each edge's nodes are read from it
+/// once, into one table for all, and the edges themselves are touched again only where they change.
 class EdgeWorkList {
 public:
     /// Names an entry. Slots ascend along the list and are not used again.
     using Slot = std::uint32_t;
 
-    explicit EdgeWorkList(std::size_t capacity) {
-        m_entries.reserve(capacity);
-        m_order.reserve(capacity);
+    /// Makes room for `edges`, which it holds on to; `add()` enters them.
+    explicit EdgeWorkList(const NVKIGeometryMeshEdges& edges) : m_given(edges) {
+        m_entries.reserve(edges.size());
+        m_order.reserve(edges.size());
     }
 
-    /// Enters an edge, which `index()` then makes known to the others.
-    void add(const MeshEdge& edge) {
-        m_order.push_back(static_cast<Slot>(m_entries.size()));
-        m_entries.emplace_back(edge);
-    }
+    /// Enters the edge at `position` of those given, which `index()` then makes known to the others.
+    void add(std::size_t position) { enter(static_cast<Slot>(position), m_given[position]); }
 
     /// Indexes the edges entered since the last call, with room for all their nodes taken at once.
     void index() {
         std::size_t ends = 0;
         std::size_t passes = 0;
-        for (Slot slot = m_indexed; slot < m_entries.size(); ++slot)
-            forEachNode(m_entries[slot], [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
-        m_endsAt.reserve(m_endsAt.size() + ends);
+        for (Slot entry = m_indexed; entry < m_entries.size(); ++entry)
+            forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
         m_endsBeside.reserve(m_endsBeside.size() + ends);
         m_passing.reserve(m_passing.size() + passes);
         for (; m_indexed < m_entries.size(); ++m_indexed) {
-            forEachNode(m_entries[m_indexed], [&, slot = m_indexed](u64 node, const Visit& visit) {
+            forEachNode(m_indexed, [&, slot = m_indexed](u64 node, const Visit& visit) {
                 if (visit.isEnd) {
                     m_endsAt[node].push_back(slot);
                     m_endsBeside[{node, visit.neighbour}].push_back(slot);
@@ -121,44 +109,54 @@ public:
         }
     }
 
+    /// Enters and indexes an edge that was not given.
     void push(const MeshEdge& edge) {
-        add(edge);
+        m_later.push_back(edge);
+        enter(static_cast<Slot>(m_given.size() + m_later.size() - 1), edge);
         index();
     }
 
-    /// Takes off the last edge; one without an edge when there is none.
-    ChainEdge pop() {
+    /// Takes off the last edge, whose entry stays readable; nothing when there is none.
+    std::optional<Slot> pop() {
         for (; !m_order.empty(); m_order.pop_back()) {
-            ChainEdge& entry = m_entries[m_order.back()];
-            if (entry.edge) {
+            const Slot slot = m_order.back();
+            if (std::exchange(m_entries[slot].listed, false)) {
                 m_order.pop_back();
-                return std::exchange(entry, ChainEdge());
+                return slot;
             }
         }
-        return ChainEdge();
+        return std::nullopt;
     }
 
-    /// Until the next `push()`.
-    const ChainEdge& operator[](Slot slot) const { return m_entries[slot]; }
-    void remove(Slot slot) { m_entries[slot] = ChainEdge(); }
+    void remove(Slot slot) { m_entries[slot].listed = false; }
 
-    /// The entries that do more than meet `edge` end to end, in the order of the list. The answer lasts until the
-    /// next call.
+    const MeshEdge& edge(Slot slot) const {
+        return slot < m_given.size() ? m_given[slot] : m_later[slot - m_given.size()];
+    }
+    /// Until the next `push()`.
+    std::span<const u64> nodes(Slot slot) const {
+        const Entry& entry = m_entries[slot];
+        return {m_nodes.data() + entry.firstNode, entry.nodeCount};
+    }
+    bool isClosed(Slot slot) const { return m_entries[slot].closed; }
+
+    /// The entries that do more than meet the one at `slot` end to end, in the order of the list. The answer lasts
+    /// until the next call.
     ///
     /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
     /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
-    const std::vector<Slot>& overlapping(const ChainEdge& edge) {
+    const std::vector<Slot>& overlapping(Slot slot) {
         std::vector<Slot>& slots = m_overlapping;
         slots.clear();
         const auto collect = [&](auto* entries) {
             if (!entries)
                 return;
             entries->erase(
-                std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_entries[slot].edge; }),
+                std::remove_if(entries->begin(), entries->end(), [&](Slot entry) { return !m_entries[entry].listed; }),
                 entries->end());
             slots.insert(slots.end(), entries->begin(), entries->end());
         };
-        forEachNode(edge, [&](u64 node, const Visit& own) {
+        forEachNode(slot, [&](u64 node, const Visit& own) {
             collect(find(m_passing, node));
             if (own.isEnd)
                 collect(find(m_endsBeside, std::pair{node, own.neighbour}));
@@ -176,12 +174,30 @@ private:
     using Slots = absl::InlinedVector<Slot, 2>;
     using EndSlots = absl::InlinedVector<Slot, 8>;
 
+    /// An edge's nodes in the table of all, as it had them when it was entered.
+    struct Entry {
+        std::size_t firstNode = 0;
+        std::uint32_t nodeCount = 0;
+        bool closed = false;
+        /// Not yet taken off.
+        bool listed = true;
+    };
+
     /// How an edge comes to a node.
     struct Visit {
         bool isEnd = false;
         /// At an end, the node next to it.
         u64 neighbour = 0;
     };
+
+    void enter(Slot slot, const MeshEdge& edge) {
+        // Slots name edges by their place among those given, and the ones left out have entries that are not listed.
+        m_entries.resize(slot, Entry{.listed = false});
+        const NVKSequence<u64> chain = edge->getNodeIds();
+        m_entries.push_back({m_nodes.size(), static_cast<std::uint32_t>(chain.size()), edge->isClosed()});
+        m_nodes.insert(m_nodes.end(), chain.begin(), chain.end());
+        m_order.push_back(slot);
+    }
 
     template <class Map, class Key>
     static typename Map::mapped_type* find(Map& map, const Key& key) {
@@ -190,11 +206,11 @@ private:
     }
 
     template <class Action>
-    static void forEachNode(const ChainEdge& edge, Action action) {
-        const NVKSequence<u64>& chain = edge.nodes;
+    void forEachNode(Slot slot, Action action) const {
+        const std::span<const u64> chain = nodes(slot);
         if (chain.size() < 2)
             return;
-        const bool hasEnds = !edge.closed;
+        const bool hasEnds = !isClosed(slot);
         action(chain.front(), Visit{hasEnds, chain[1]});
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
             action(chain[position], Visit{});
@@ -202,7 +218,10 @@ private:
             action(chain.back(), Visit{true, chain[chain.size() - 2]});
     }
 
-    std::vector<ChainEdge> m_entries;
+    const NVKIGeometryMeshEdges m_given;
+    std::vector<MeshEdge> m_later;
+    std::vector<Entry> m_entries;
+    std::vector<u64> m_nodes;
     std::vector<Slot> m_order;
     /// The entries before this one are in the maps.
     Slot m_indexed = 0;
@@ -213,18 +232,21 @@ private:
 };
 
 /// Whether the two have the same nodes, in either direction.
-bool haveSameNodes(const NVKSequence<u64>& a, const NVKSequence<u64>& b) {
-    return a == b || std::equal(a.rbegin(), a.rend(), b.begin(), b.end());
+bool haveSameNodes(std::span<const u64> a, std::span<const u64> b) {
+    return std::ranges::equal(a, b) || std::ranges::equal(a | std::views::reverse, b);
 }
 
-/// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
-NVKUInt64SequenceSequence commonRunsOf(const ChainEdge& first, const ChainEdge& second) {
-    const NVKSequence<u64>& a = first.nodes;
-    const NVKSequence<u64>& b = second.nodes;
+/// The stretches that the edges at the two slots share in either direction or, failing that, the nodes at which they
+/// touch.
+NVKUInt64SequenceSequence commonRunsOf(const EdgeWorkList& list, EdgeWorkList::Slot first, EdgeWorkList::Slot second) {
+    const NVKSequence<u64> a(list.nodes(first).begin(), list.nodes(first).end());
+    const NVKSequence<u64> b(list.nodes(second).begin(), list.nodes(second).end());
+    const bool aClosed = list.isClosed(first);
+    const bool bClosed = list.isClosed(second);
     NVKUInt64SequenceSequence runs;
-    findCommonNodesList(a, first.closed, b, second.closed, false, runs);
-    if (!findCommonNodesList(a, first.closed, reversed(b), second.closed, false, runs))
-        findCommonNodesList(a, first.closed, b, second.closed, true, runs);
+    findCommonNodesList(a, aClosed, b, bClosed, false, runs);
+    if (!findCommonNodesList(a, aClosed, reversed(b), bClosed, false, runs))
+        findCommonNodesList(a, aClosed, b, bClosed, true, runs);
     return runs;
 }
 
@@ -264,35 +286,36 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
 }
 
 void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
-    EdgeWorkList pending(edges.size());
-    for (const MeshEdge& edge : edges) {
+    EdgeWorkList pending(edges);
+    for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
-        if (edge)
-            pending.add(edge);
+        if (edges[position])
+            pending.add(position);
     }
     pending.index();
 
-    while (const ChainEdge popped = pending.pop()) {
+    while (const std::optional<EdgeWorkList::Slot> popped = pending.pop()) {
         if (isCancelled())
             break;
-        const MeshEdge& edge = popped.edge;
-        for (const EdgeWorkList::Slot slot : pending.overlapping(popped)) {
+        const MeshEdge& edge = pending.edge(*popped);
+        for (const EdgeWorkList::Slot slot : pending.overlapping(*popped)) {
             if (isCancelled())
                 return;
-            const ChainEdge& other = pending[slot];
-            if (other.edge == edge)
+            const MeshEdge& other = pending.edge(slot);
+            if (other == edge)
                 continue;
             // By far the most frequent case: the two sides of one edge.
-            if (!popped.closed && !other.closed && haveSameNodes(popped.nodes, other.nodes)) {
-                absorbCoincidentEdge(edge, other.edge);
+            if (!pending.isClosed(*popped) && !pending.isClosed(slot) &&
+                haveSameNodes(pending.nodes(*popped), pending.nodes(slot))) {
+                absorbCoincidentEdge(edge, other);
                 pending.remove(slot);
                 continue;
             }
-            const NVKUInt64SequenceSequence common = commonRunsOf(popped, other);
+            const NVKUInt64SequenceSequence common = commonRunsOf(pending, *popped, slot);
             if (common.empty())
                 continue;
-            const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other.edge, common);
+            const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);
             if (pieces.empty())
                 continue;
             pending.remove(slot);
