@@ -16,33 +16,40 @@ namespace {
 /// The nodes at which edges part company: more than two ways lead on, or an edge ends.
 class Junctions {
 public:
-    /// Reads the nodes of each edge once, in the order of the list, for the cuts that follow.
+    /// Reads the nodes of each edge once, in the order of the list, into one table for the cuts that follow.
     explicit Junctions(const NVKIGeometryMeshEdges& edges) {
         m_chains.reserve(edges.size());
-        std::size_t nodeCount = 0;
         for (const MeshEdge& edge : edges) {
-            m_chains.push_back({edge->getNodeIds(), edge->isClosed()});
-            nodeCount += m_chains.back().nodes.size();
+            const NVKSequence<u64> chain = edge->getNodeIds();
+            m_chains.push_back({m_chainNodes.size(), chain.size(), edge->isClosed()});
+            m_chainNodes.insert(m_chainNodes.end(), chain.begin(), chain.end());
         }
-        m_nodes.reserve(nodeCount);
-        for (const Chain& chain : m_chains)
-            add(chain.nodes, chain.closed);
+        // Each node of an outline is on the outline of one other face as a rule.
+        m_nodes.reserve(m_chainNodes.size() / 2);
+        for (std::size_t position = 0; position < m_chains.size(); ++position)
+            add(nodesOf(position), m_chains[position].closed);
     }
 
     /// Puts those that the edge at `position` of the list passes through in `nodes`, in place of what it held.
     void within(std::size_t position, NVKSequence<u64>& nodes) const {
         nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
-        const auto& [chain, closed] = m_chains[position];
-        for (std::size_t at = closed ? 0 : 1; at + 1 < chain.size(); ++at)
+        const std::span<const u64> chain = nodesOf(position);
+        for (std::size_t at = m_chains[position].closed ? 0 : 1; at + 1 < chain.size(); ++at)
             if (m_nodes.at(chain[at]).isJunction)
                 nodes.push_back(chain[at]);
     }
 
 private:
+    /// An edge's nodes in the table of all.
     struct Chain {
-        NVKSequence<u64> nodes;
+        std::size_t firstNode = 0;
+        std::size_t nodeCount = 0;
         bool closed = false;
     };
+
+    std::span<const u64> nodesOf(std::size_t position) const {
+        return {m_chainNodes.data() + m_chains[position].firstNode, m_chains[position].nodeCount};
+    }
 
     struct Node {
         /// The two neighbours that the first edge through the node has there.
@@ -50,7 +57,7 @@ private:
         bool isJunction = false;
     };
 
-    void add(const NVKSequence<u64>& chain, bool closed) {
+    void add(std::span<const u64> chain, bool closed) {
         if (chain.size() < 2)
             return;
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
@@ -70,6 +77,7 @@ private:
     }
 
     std::vector<Chain> m_chains;
+    std::vector<u64> m_chainNodes;
     IdMap<u64, Node> m_nodes;
 };
 
@@ -95,8 +103,9 @@ public:
         std::size_t passes = 0;
         for (Slot entry = m_indexed; entry < m_entries.size(); ++entry)
             forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
-        m_endsBeside.reserve(m_endsBeside.size() + ends);
-        m_passing.reserve(m_passing.size() + passes);
+        // The two sides of each edge come to a node alike as a rule.
+        m_endsBeside.reserve(m_endsBeside.size() + ends / 2);
+        m_passing.reserve(m_passing.size() + passes / 2);
         for (; m_indexed < m_entries.size(); ++m_indexed) {
             forEachNode(m_indexed, [&, slot = m_indexed](u64 node, const Visit& visit) {
                 if (visit.isEnd) {
