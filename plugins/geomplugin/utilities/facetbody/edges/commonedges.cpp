@@ -91,6 +91,7 @@ public:
     /// Makes room for `edges`, which it holds on to; `add()` enters them.
     explicit EdgeWorkList(const NVKIGeometryMeshEdges& edges) : m_given(edges) {
         m_entries.reserve(edges.size());
+        m_listed.reserve(edges.size());
         m_order.reserve(edges.size());
     }
 
@@ -129,7 +130,8 @@ public:
     std::optional<Slot> pop() {
         for (; !m_order.empty(); m_order.pop_back()) {
             const Slot slot = m_order.back();
-            if (std::exchange(m_entries[slot].listed, false)) {
+            if (m_listed[slot]) {
+                m_listed[slot] = false;
                 m_order.pop_back();
                 return slot;
             }
@@ -137,7 +139,7 @@ public:
         return std::nullopt;
     }
 
-    void remove(Slot slot) { m_entries[slot].listed = false; }
+    void remove(Slot slot) { m_listed[slot] = false; }
 
     const MeshEdge& edge(Slot slot) const {
         return slot < m_given.size() ? m_given[slot] : m_later[slot - m_given.size()];
@@ -161,7 +163,7 @@ public:
             if (!entries)
                 return;
             entries->erase(
-                std::remove_if(entries->begin(), entries->end(), [&](Slot entry) { return !m_entries[entry].listed; }),
+                std::remove_if(entries->begin(), entries->end(), [&](Slot entry) { return !m_listed[entry]; }),
                 entries->end());
             slots.insert(slots.end(), entries->begin(), entries->end());
         };
@@ -188,8 +190,6 @@ private:
         std::size_t firstNode = 0;
         std::uint32_t nodeCount = 0;
         bool closed = false;
-        /// Not yet taken off.
-        bool listed = true;
     };
 
     /// How an edge comes to a node.
@@ -201,9 +201,11 @@ private:
 
     void enter(Slot slot, const MeshEdge& edge) {
         // Slots name edges by their place among those given, and the ones left out have entries that are not listed.
-        m_entries.resize(slot, Entry{.listed = false});
+        m_entries.resize(slot);
+        m_listed.resize(slot, false);
         const NVKSequence<u64> chain = edge->getNodeIds();
         m_entries.push_back({m_nodes.size(), static_cast<std::uint32_t>(chain.size()), edge->isClosed()});
+        m_listed.push_back(true);
         m_nodes.insert(m_nodes.end(), chain.begin(), chain.end());
         m_order.push_back(slot);
     }
@@ -230,6 +232,9 @@ private:
     const NVKIGeometryMeshEdges m_given;
     std::vector<MeshEdge> m_later;
     std::vector<Entry> m_entries;
+    /// Whether each entry is not yet taken off. Apart from the entries, since it is asked of every one that shares a
+    /// node, and a bit each stays in the cache.
+    std::vector<bool> m_listed;
     std::vector<u64> m_nodes;
     std::vector<Slot> m_order;
     /// The entries before this one are in the maps.
