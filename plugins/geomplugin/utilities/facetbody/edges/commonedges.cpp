@@ -6,34 +6,58 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <optional>
+#include <ranges>
+#include <span>
+
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
 /// The nodes at which edges part company: more than two ways lead on, or an edge ends.
 class Junctions {
 public:
+    /// Reads the nodes of each edge once, in the order of the list, into one table for the cuts that follow.
     explicit Junctions(const NVKIGeometryMeshEdges& edges) {
-        for (const MeshEdge& edge : edges)
-            add(edge->getNodeIds(), edge->isClosed());
+        m_chains.reserve(edges.size());
+        for (const MeshEdge& edge : edges) {
+            const NVKSequence<u64> chain = edge->getNodeIds();
+            m_chains.push_back({m_chainNodes.size(), chain.size(), edge->isClosed()});
+            m_chainNodes.insert(m_chainNodes.end(), chain.begin(), chain.end());
+        }
+        // Each node of an outline is on the outline of one other face as a rule.
+        m_nodes.reserve(m_chainNodes.size() / 2);
+        for (std::size_t position = 0; position < m_chains.size(); ++position)
+            add(nodesOf(position), m_chains[position].closed);
     }
 
-    /// Puts those that `edge` passes through in `nodes`, in place of what it held.
-    void within(const MeshEdge& edge, NVKSequence<u64>& nodes) const {
+    /// Puts those that the edge at `position` of the list passes through in `nodes`, in place of what it held.
+    void within(std::size_t position, NVKSequence<u64>& nodes) const {
         nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
-        const NVKSequence<u64> chain = edge->getNodeIds();
-        for (std::size_t position = edge->isClosed() ? 0 : 1; position + 1 < chain.size(); ++position)
-            if (m_nodes.at(chain[position]).isJunction)
-                nodes.push_back(chain[position]);
+        const std::span<const u64> chain = nodesOf(position);
+        for (std::size_t at = m_chains[position].closed ? 0 : 1; at + 1 < chain.size(); ++at)
+            if (m_nodes.at(chain[at]).isJunction)
+                nodes.push_back(chain[at]);
     }
 
 private:
+    /// An edge's nodes in the table of all.
+    struct Chain {
+        std::size_t firstNode = 0;
+        std::size_t nodeCount = 0;
+        bool closed = false;
+    };
+
+    std::span<const u64> nodesOf(std::size_t position) const {
+        return {m_chainNodes.data() + m_chains[position].firstNode, m_chains[position].nodeCount};
+    }
+
     struct Node {
         /// The two neighbours that the first edge through the node has there.
         GeometryElementEdge passage;
         bool isJunction = false;
     };
 
-    void add(const NVKSequence<u64>& chain, bool closed) {
+    void add(std::span<const u64> chain, bool closed) {
         if (chain.size() < 2)
             return;
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
@@ -52,56 +76,98 @@ private:
         known.isJunction = known.isJunction || known.passage != passage;
     }
 
+    std::vector<Chain> m_chains;
+    std::vector<u64> m_chainNodes;
     IdMap<u64, Node> m_nodes;
 };
 
-/// The edges that still have to be compared with each other, indexed by node.
+/// The edges that still have to be compared with each other, indexed by node. Each edge's nodes are read from it
+/// once, into one table for all, and the edges themselves are touched again only where they change.
 class EdgeWorkList {
 public:
     /// Names an entry. Slots ascend along the list and are not used again.
     using Slot = std::uint32_t;
 
+    /// Makes room for `edges`, which it holds on to; `add()` enters them.
+    explicit EdgeWorkList(const NVKIGeometryMeshEdges& edges) : m_given(edges) {
+        m_entries.reserve(edges.size());
+        m_listed.reserve(edges.size());
+        m_order.reserve(edges.size());
+    }
+
+    /// Enters the edge at `position` of those given, which `index()` then makes known to the others.
+    void add(std::size_t position) { enter(static_cast<Slot>(position), m_given[position]); }
+
+    /// Indexes the edges entered since the last call, with room for all their nodes taken at once.
+    void index() {
+        std::size_t ends = 0;
+        std::size_t passes = 0;
+        for (Slot entry = m_indexed; entry < m_entries.size(); ++entry)
+            forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
+        // The two sides of each edge come to a node alike as a rule.
+        m_endsBeside.reserve(m_endsBeside.size() + ends / 2);
+        m_passing.reserve(m_passing.size() + passes / 2);
+        for (; m_indexed < m_entries.size(); ++m_indexed) {
+            forEachNode(m_indexed, [&, slot = m_indexed](u64 node, const Visit& visit) {
+                if (visit.isEnd) {
+                    m_endsAt[node].push_back(slot);
+                    m_endsBeside[{node, visit.neighbour}].push_back(slot);
+                } else {
+                    m_passing[node].push_back(slot);
+                }
+            });
+        }
+    }
+
+    /// Enters and indexes an edge that was not given.
     void push(const MeshEdge& edge) {
-        const auto slot = static_cast<Slot>(m_edges.size());
-        m_edges.push_back(edge);
-        m_order.push_back(slot);
-        forEachNode(edge, [&](u64 node, const Visit& visit) {
-            if (visit.isEnd) {
-                m_endsAt[node].push_back(slot);
-                m_endsBeside[{node, visit.neighbour}].push_back(slot);
-            } else {
-                m_passing[node].push_back(slot);
+        m_later.push_back(edge);
+        enter(static_cast<Slot>(m_given.size() + m_later.size() - 1), edge);
+        index();
+    }
+
+    /// Takes off the last edge, whose entry stays readable; nothing when there is none.
+    std::optional<Slot> pop() {
+        for (; !m_order.empty(); m_order.pop_back()) {
+            const Slot slot = m_order.back();
+            if (m_listed[slot]) {
+                m_listed[slot] = false;
+                m_order.pop_back();
+                return slot;
             }
-        });
+        }
+        return std::nullopt;
     }
 
-    /// Takes off the last edge; null when there is none.
-    MeshEdge pop() {
-        MeshEdge edge;
-        for (; !edge && !m_order.empty(); m_order.pop_back())
-            edge = std::exchange(m_edges[m_order.back()], nullptr);
-        return edge;
+    void remove(Slot slot) { m_listed[slot] = false; }
+
+    const MeshEdge& edge(Slot slot) const {
+        return slot < m_given.size() ? m_given[slot] : m_later[slot - m_given.size()];
     }
+    /// Until the next `push()`.
+    std::span<const u64> nodes(Slot slot) const {
+        const Entry& entry = m_entries[slot];
+        return {m_nodes.data() + entry.firstNode, entry.nodeCount};
+    }
+    bool isClosed(Slot slot) const { return m_entries[slot].closed; }
 
-    const MeshEdge& operator[](Slot slot) const { return m_edges[slot]; }
-    void remove(Slot slot) { m_edges[slot].reset(); }
-
-    /// The entries that do more than meet `edge` end to end, in the order of the list. The answer lasts until the
-    /// next call.
+    /// The entries that do more than meet the one at `slot` end to end, in the order of the list. The answer lasts
+    /// until the next call.
     ///
     /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
     /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
-    const std::vector<Slot>& overlapping(const MeshEdge& edge) {
+    const std::vector<Slot>& overlapping(Slot slot) {
         std::vector<Slot>& slots = m_overlapping;
         slots.clear();
         const auto collect = [&](auto* entries) {
             if (!entries)
                 return;
-            entries->erase(std::remove_if(entries->begin(), entries->end(), [&](Slot slot) { return !m_edges[slot]; }),
-                           entries->end());
+            entries->erase(
+                std::remove_if(entries->begin(), entries->end(), [&](Slot entry) { return !m_listed[entry]; }),
+                entries->end());
             slots.insert(slots.end(), entries->begin(), entries->end());
         };
-        forEachNode(edge, [&](u64 node, const Visit& own) {
+        forEachNode(slot, [&](u64 node, const Visit& own) {
             collect(find(m_passing, node));
             if (own.isEnd)
                 collect(find(m_endsBeside, std::pair{node, own.neighbour}));
@@ -119,12 +185,30 @@ private:
     using Slots = absl::InlinedVector<Slot, 2>;
     using EndSlots = absl::InlinedVector<Slot, 8>;
 
+    /// An edge's nodes in the table of all, as it had them when it was entered.
+    struct Entry {
+        std::size_t firstNode = 0;
+        std::uint32_t nodeCount = 0;
+        bool closed = false;
+    };
+
     /// How an edge comes to a node.
     struct Visit {
         bool isEnd = false;
         /// At an end, the node next to it.
         u64 neighbour = 0;
     };
+
+    void enter(Slot slot, const MeshEdge& edge) {
+        // Slots name edges by their place among those given, and the ones left out have entries that are not listed.
+        m_entries.resize(slot);
+        m_listed.resize(slot, false);
+        const NVKSequence<u64> chain = edge->getNodeIds();
+        m_entries.push_back({m_nodes.size(), static_cast<std::uint32_t>(chain.size()), edge->isClosed()});
+        m_listed.push_back(true);
+        m_nodes.insert(m_nodes.end(), chain.begin(), chain.end());
+        m_order.push_back(slot);
+    }
 
     template <class Map, class Key>
     static typename Map::mapped_type* find(Map& map, const Key& key) {
@@ -133,11 +217,11 @@ private:
     }
 
     template <class Action>
-    static void forEachNode(const MeshEdge& edge, Action action) {
-        const NVKSequence<u64> chain = edge->getNodeIds();
+    void forEachNode(Slot slot, Action action) const {
+        const std::span<const u64> chain = nodes(slot);
         if (chain.size() < 2)
             return;
-        const bool hasEnds = !edge->isClosed();
+        const bool hasEnds = !isClosed(slot);
         action(chain.front(), Visit{hasEnds, chain[1]});
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
             action(chain[position], Visit{});
@@ -145,22 +229,38 @@ private:
             action(chain.back(), Visit{true, chain[chain.size() - 2]});
     }
 
-    std::vector<MeshEdge> m_edges;
+    const NVKIGeometryMeshEdges m_given;
+    std::vector<MeshEdge> m_later;
+    std::vector<Entry> m_entries;
+    /// Whether each entry is not yet taken off. Apart from the entries, since it is asked of every one that shares a
+    /// node, and a bit each stays in the cache.
+    std::vector<bool> m_listed;
+    std::vector<u64> m_nodes;
     std::vector<Slot> m_order;
+    /// The entries before this one are in the maps.
+    Slot m_indexed = 0;
     IdMap<u64, Slots> m_passing;
     IdMap<u64, EndSlots> m_endsAt;
     absl::flat_hash_map<std::pair<u64, u64>, Slots> m_endsBeside;
     std::vector<Slot> m_overlapping;
 };
 
-/// The stretches that the edges share in either direction or, failing that, the nodes at which they touch.
-NVKUInt64SequenceSequence commonRunsOf(const MeshEdge& first, const MeshEdge& second) {
-    const NVKSequence<u64> a = first->getNodeIds();
-    const NVKSequence<u64> b = second->getNodeIds();
+/// Whether the two have the same nodes, in either direction.
+bool haveSameNodes(std::span<const u64> a, std::span<const u64> b) {
+    return std::ranges::equal(a, b) || std::ranges::equal(a | std::views::reverse, b);
+}
+
+/// The stretches that the edges at the two slots share in either direction or, failing that, the nodes at which they
+/// touch.
+NVKUInt64SequenceSequence commonRunsOf(const EdgeWorkList& list, EdgeWorkList::Slot first, EdgeWorkList::Slot second) {
+    const NVKSequence<u64> a(list.nodes(first).begin(), list.nodes(first).end());
+    const NVKSequence<u64> b(list.nodes(second).begin(), list.nodes(second).end());
+    const bool aClosed = list.isClosed(first);
+    const bool bClosed = list.isClosed(second);
     NVKUInt64SequenceSequence runs;
-    findCommonNodesList(a, first->isClosed(), b, second->isClosed(), false, runs);
-    if (!findCommonNodesList(a, first->isClosed(), reversed(b), second->isClosed(), false, runs))
-        findCommonNodesList(a, first->isClosed(), b, second->isClosed(), true, runs);
+    findCommonNodesList(a, aClosed, b, bClosed, false, runs);
+    if (!findCommonNodesList(a, aClosed, reversed(b), bClosed, false, runs))
+        findCommonNodesList(a, aClosed, b, bClosed, true, runs);
     return runs;
 }
 
@@ -185,44 +285,48 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
     // the square of their number, where a book of many pages on one edge has thousands.
 
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
-    const Junctions junctions(m_edges.all());
+    const NVKIGeometryMeshEdges& edges = m_edges.all();
+    const Junctions junctions(edges);
     NVKIGeometryMeshEdges pieces;
-    pieces.reserve(m_edges.size());
+    pieces.reserve(edges.size());
     NVKSequence<u64> nodes;
-    for (const MeshEdge& edge : m_edges) {
+    for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
-        junctions.within(edge, nodes);
-        splitEdgeWithNodes(edge, nodes, pieces);
+        junctions.within(position, nodes);
+        splitEdgeWithNodes(edges[position], nodes, pieces);
     }
     traverseCommonEdge(pieces);
 }
 
 void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
-    EdgeWorkList pending;
-    for (const MeshEdge& edge : edges) {
+    EdgeWorkList pending(edges);
+    for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
-        if (edge)
-            pending.push(edge);
+        if (edges[position])
+            pending.add(position);
     }
+    pending.index();
 
-    while (const MeshEdge edge = pending.pop()) {
+    while (const std::optional<EdgeWorkList::Slot> popped = pending.pop()) {
         if (isCancelled())
             break;
-        for (const EdgeWorkList::Slot slot : pending.overlapping(edge)) {
+        const MeshEdge& edge = pending.edge(*popped);
+        for (const EdgeWorkList::Slot slot : pending.overlapping(*popped)) {
             if (isCancelled())
                 return;
-            const MeshEdge other = pending[slot];
+            const MeshEdge& other = pending.edge(slot);
             if (other == edge)
                 continue;
             // By far the most frequent case: the two sides of one edge.
-            if (!edge->isClosed() && !other->isClosed() && edge->hasSameNodes(other)) {
+            if (!pending.isClosed(*popped) && !pending.isClosed(slot) &&
+                haveSameNodes(pending.nodes(*popped), pending.nodes(slot))) {
                 absorbCoincidentEdge(edge, other);
                 pending.remove(slot);
                 continue;
             }
-            const NVKUInt64SequenceSequence common = commonRunsOf(edge, other);
+            const NVKUInt64SequenceSequence common = commonRunsOf(pending, *popped, slot);
             if (common.empty())
                 continue;
             const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);

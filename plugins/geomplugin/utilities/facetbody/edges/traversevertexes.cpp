@@ -12,6 +12,7 @@ namespace {
 class EdgeEnds {
 public:
     explicit EdgeEnds(const NVKIGeometryMeshEdges& edges) : m_edges(edges) {
+        m_ends.reserve(2 * edges.size());
         for (std::uint32_t position = 0; position < edges.size(); ++position) {
             const MeshEdge& edge = edges[position];
             const NVKSequence<u64> chain = edge->getNodeIds();
@@ -22,7 +23,13 @@ public:
                 m_ends.emplace_back(chain.back(), position);
         }
         std::ranges::stable_sort(m_ends, {}, &End::first);
+        for (std::size_t position = 0; position < m_ends.size(); ++position)
+            if (position == 0 || m_ends[position].first != m_ends[position - 1].first)
+                ++m_nodeCount;
     }
+
+    /// The nodes at which edges end.
+    std::size_t nodeCount() const { return m_nodeCount; }
 
     bool contains(u64 node) const { return std::ranges::binary_search(m_ends, node, {}, &End::first); }
 
@@ -47,6 +54,7 @@ private:
 
     const NVKIGeometryMeshEdges& m_edges;
     std::vector<End> m_ends;
+    std::size_t m_nodeCount = 0;
 };
 
 } // namespace
@@ -57,6 +65,9 @@ void GeomFacetBodyHelper::traverseVertexs() {
         return;
     const NVKIGeometryMeshEdges edges = m_edges.all();
     const EdgeEnds ends(edges);
+    // Each node at which edges end has a vertex, and the indexes of them are far larger than the cache by then.
+    m_vertexes.reserve(ends.nodeCount());
+    m_nodeToVertex.reserve(m_nodeToVertex.size() + ends.nodeCount());
 
     for (const MeshFace& face : m_faces) {
         if (isCancelled())
