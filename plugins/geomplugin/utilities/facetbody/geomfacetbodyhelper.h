@@ -815,7 +815,7 @@ private:
 
     /// Sorts the topology, numbers it, rebuilds the faces' loops, and puts it all into the geometry layer's records.
     void packCreationData(Creation& creation);
-    void sortAndNumberTopology(Creation& creation);
+    void sortAndNumberTopology();
 
     /// Makes the bodies in the geometry layer's part for `m_targetPart`.
     void createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
@@ -824,6 +824,8 @@ private:
     void createNurbsBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
 
     void mapCreatedEntities(const Creation& creation);
+    /// The id of the object with that creation index, and the object, or null.
+    std::pair<int, MeshTopo> numberedTopo(int creationIndex) const;
     void nameFacetBodies(const Creation& creation) const;
     void reverseEdges(Creation& creation) const;
 

@@ -21,9 +21,6 @@ struct GeomFacetBodyHelper::Creation {
     wqn::SurfaceMeshData mesh;
     hrl::HRLIFacetMeshTopology topology;
 
-    /// The object with the creation index `n` is at `n - 1`.
-    NVKIGeometryMeshTopos topos;
-
     hrl::NVKIHRLSession layerSession;
     hrl::HRLIModifyTool modifyTool;
     hrl::HRLIQueryTool queryTool;
@@ -122,7 +119,7 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
 
     for (const MeshEdge& edge : m_edges)
         edge->resetState();
-    sortAndNumberTopology(creation);
+    sortAndNumberTopology();
 
     TopologyRecordWriter records(m_regions.size(), m_faces.size(), m_edges.size(), m_vertexes.size(),
                                  creation.wantsAnalyticalSurfaces());
@@ -139,7 +136,7 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
 }
 
 /// The order depends on the mesh alone, not on the way in which the topology came about.
-void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
+void GeomFacetBodyHelper::sortAndNumberTopology() {
     const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
     m_regions.sortByKey(firstElement);
     m_faces.sortByKey(firstElement);
@@ -149,15 +146,10 @@ void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
     });
     m_vertexes.sortByKey([](const MeshVertex& vertex) { return vertex->getNodeId(); });
 
-    // Each object is numbered as it is listed, so that it is fetched into the cache once.
-    creation.topos.clear();
-    creation.topos.reserve(m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
     int index = 0;
     const auto number = [&](const auto& topos) {
-        for (const auto& topo : topos) {
+        for (const auto& topo : topos)
             topo->setCreationIndex(++index);
-            creation.topos.push_back(topo);
-        }
     };
     number(m_regions);
     number(m_faces);
@@ -251,14 +243,32 @@ void GeomFacetBodyHelper::mapCreatedEntities(const Creation& creation) {
     m_topoIdToVtkId.clear();
     m_topoIdToVtkId.reserve(creation.recordIds.size());
     for (std::size_t position = 0; position < creation.recordIds.size(); ++position) {
-        const int index = creation.recordIds[position];
-        if (index < 1 || std::cmp_greater(index, creation.topos.size()))
+        auto [topoId, topo] = numberedTopo(creation.recordIds[position]);
+        if (!topo)
             continue;
-        const MeshTopo& topo = creation.topos[static_cast<std::size_t>(index) - 1];
         // The layer numbers what it makes in order, so each goes in at the end, where it costs least.
-        m_vtkIdToTopo.insert_or_assign(m_vtkIdToTopo.end(), creation.entityIds[position], topo);
-        m_topoIdToVtkId[topo->getId()] = creation.entityIds[position];
+        m_vtkIdToTopo.insert_or_assign(m_vtkIdToTopo.end(), creation.entityIds[position], std::move(topo));
+        m_topoIdToVtkId[topoId] = creation.entityIds[position];
     }
+}
+
+std::pair<int, MeshTopo> GeomFacetBodyHelper::numberedTopo(int creationIndex) const {
+    // The lists are still in the order in which they were numbered, and hold the ids as well: the object itself is
+    // seldom in the cache.
+    std::pair<int, MeshTopo> found;
+    if (creationIndex < 1)
+        return found;
+    auto position = static_cast<std::size_t>(creationIndex) - 1;
+    const auto findIn = [&](const auto& topos) {
+        if (position >= topos.size()) {
+            position -= topos.size();
+            return false;
+        }
+        found = {topos.ids()[position], topos.all()[position]};
+        return true;
+    };
+    findIn(m_regions) || findIn(m_faces) || findIn(m_edges) || findIn(m_vertexes);
+    return found;
 }
 
 void GeomFacetBodyHelper::nameFacetBodies(const Creation& creation) const {
