@@ -815,6 +815,7 @@ private:
 
     /// Sorts the topology, numbers it, rebuilds the faces' loops, and puts it all into the geometry layer's records.
     void packCreationData(Creation& creation);
+    /// Also has the edges forget what they worked out for the last body.
     void sortAndNumberTopology();
 
     /// Makes the bodies in the geometry layer's part for `m_targetPart`.

@@ -117,8 +117,6 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
     if (is1DMesh())
         creation.mesh.elements = {};
 
-    for (const MeshEdge& edge : m_edges)
-        edge->resetState();
     sortAndNumberTopology();
 
     TopologyRecordWriter records(m_regions.size(), m_faces.size(), m_edges.size(), m_vertexes.size(),
@@ -153,7 +151,11 @@ void GeomFacetBodyHelper::sortAndNumberTopology() {
     };
     number(m_regions);
     number(m_faces);
-    number(m_edges);
+    // An edge forgets what it worked out for the last body while it is at hand.
+    for (const MeshEdge& edge : m_edges) {
+        edge->resetState();
+        edge->setCreationIndex(++index);
+    }
     number(m_vertexes);
 }
 
