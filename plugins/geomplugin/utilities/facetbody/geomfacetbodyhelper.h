@@ -649,7 +649,9 @@ private:
 
     /// Replaces the loops of `face` by those that `topos` form, unless there are none. An edge inside the face is
     /// marked so; it is walked there and back, and stands twice unless `removeRepeats`. Parents are not touched.
-    void identifyFaceTopo(const MeshFace& face, bool removeRepeats, const NVKIGeometryMeshTopos& topos);
+    /// Answers the loops that the face has then.
+    NVKSequence<NVKIGeometryMeshTopos> identifyFaceTopo(const MeshFace& face, bool removeRepeats,
+                                                        const NVKIGeometryMeshTopos& topos);
 
     /// The loops that `identifyFaceTopo` would give the face, and nothing changed. Each is a closed walk along the
     /// border of the face cut along its edges: where the border touches itself at a node, it is passed once for each

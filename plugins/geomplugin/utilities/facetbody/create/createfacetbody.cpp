@@ -124,10 +124,8 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
     records.writeRegions(m_regions.all());
     // The layer wants the loops as they are walked, with an edge inside a face once for each direction. A face is
     // written right after its walk, while its loops and their members are still in the cache.
-    for (const MeshFace& face : m_faces) {
-        identifyFaceTopo(face, false, childrenInCreationOrder(face));
-        records.writeFace(face);
-    }
+    for (const MeshFace& face : m_faces)
+        records.writeFace(face, identifyFaceTopo(face, false, childrenInCreationOrder(face)));
     records.writeEdges(m_edges.all());
     records.writeVertexes(m_vertexes.all());
     creation.topology = records.take();
