@@ -47,6 +47,23 @@ std::optional<u64> idAt(const NVKSequence<u64>& ids, std::size_t position) {
     return position < ids.size() ? std::optional(ids[position]) : std::nullopt;
 }
 
+/// Sorts the objects by a key that is worked out once for each, in the order of the list, and numbers them in their
+/// new order from `index + 1` on. Each is numbered as its key is read, and again only where the sort moves it: the
+/// faces and vertexes mostly come in order already, and are then fetched from memory once.
+template <class Topo, class KeyOf>
+void sortAndNumber(TopoList<Topo>& topos, int& index, KeyOf keyOf) {
+    const int first = index;
+    const std::vector<std::size_t> order = positionsByKey(topos.all(), [&](const Topo& topo) {
+        topo->setCreationIndex(++index);
+        return keyOf(topo);
+    });
+    topos.reorder(order);
+    const NVKSequence<Topo>& sorted = topos.all();
+    for (std::size_t position = 0; position < order.size(); ++position)
+        if (order[position] != position)
+            sorted[position]->setCreationIndex(first + static_cast<int>(position) + 1);
+}
+
 /// The layer's answers that duplicated elements may be the cause of.
 bool hintsAtDuplicates(const NVKResult_24_8& result) {
     return result.getCode() == hrl::FacetError::overlappingFacets ||
@@ -133,28 +150,17 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
 
 /// The order depends on the mesh alone, not on the way in which the topology came about.
 void GeomFacetBodyHelper::sortAndNumberTopology() {
+    int index = 0;
     const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
-    m_regions.sortByKey(firstElement);
-    m_faces.sortByKey(firstElement);
-    m_edges.sortByKey([](const MeshEdge& edge) {
+    sortAndNumber(m_regions, index, firstElement);
+    sortAndNumber(m_faces, index, firstElement);
+    sortAndNumber(m_edges, index, [](const MeshEdge& edge) {
+        // An edge forgets what it worked out for the last body while it is at hand.
+        edge->resetState();
         const NVKSequence<u64> nodeIds = edge->getNodeIds();
         return std::pair(idAt(nodeIds, 1), idAt(nodeIds, 0));
     });
-    m_vertexes.sortByKey([](const MeshVertex& vertex) { return vertex->getNodeId(); });
-
-    int index = 0;
-    const auto number = [&](const auto& topos) {
-        for (const auto& topo : topos)
-            topo->setCreationIndex(++index);
-    };
-    number(m_regions);
-    number(m_faces);
-    // An edge forgets what it worked out for the last body while it is at hand.
-    for (const MeshEdge& edge : m_edges) {
-        edge->resetState();
-        edge->setCreationIndex(++index);
-    }
-    number(m_vertexes);
+    sortAndNumber(m_vertexes, index, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
 }
 
 void GeomFacetBodyHelper::createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult) {
