@@ -154,12 +154,15 @@ void GeomFacetBodyHelper::sortAndNumberTopology() {
     const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
     sortAndNumber(m_regions, index, firstElement);
     sortAndNumber(m_faces, index, firstElement);
-    sortAndNumber(m_edges, index, [](const MeshEdge& edge) {
+    // The edges come along the borders of the faces, seldom in order, and are numbered once they are sorted.
+    m_edges.sortByKey([](const MeshEdge& edge) {
         // An edge forgets what it worked out for the last body while it is at hand.
         edge->resetState();
         const NVKSequence<u64> nodeIds = edge->getNodeIds();
         return std::pair(idAt(nodeIds, 1), idAt(nodeIds, 0));
     });
+    for (const MeshEdge& edge : m_edges)
+        edge->setCreationIndex(++index);
     sortAndNumber(m_vertexes, index, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
 }
 
