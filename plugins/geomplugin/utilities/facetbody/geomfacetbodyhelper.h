@@ -649,7 +649,9 @@ private:
 
     /// Replaces the loops of `face` by those that `topos` form, unless there are none. An edge inside the face is
     /// marked so; it is walked there and back, and stands twice unless `removeRepeats`. Parents are not touched.
-    void identifyFaceTopo(const MeshFace& face, bool removeRepeats, const NVKIGeometryMeshTopos& topos);
+    /// Answers the loops that the face has then.
+    NVKSequence<NVKIGeometryMeshTopos> identifyFaceTopo(const MeshFace& face, bool removeRepeats,
+                                                        const NVKIGeometryMeshTopos& topos);
 
     /// The loops that `identifyFaceTopo` would give the face, and nothing changed. Each is a closed walk along the
     /// border of the face cut along its edges: where the border touches itself at a node, it is passed once for each
@@ -815,7 +817,8 @@ private:
 
     /// Sorts the topology, numbers it, rebuilds the faces' loops, and puts it all into the geometry layer's records.
     void packCreationData(Creation& creation);
-    void sortAndNumberTopology(Creation& creation);
+    /// Also has the edges forget what they worked out for the last body.
+    void sortAndNumberTopology();
 
     /// Makes the bodies in the geometry layer's part for `m_targetPart`.
     void createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
@@ -824,6 +827,8 @@ private:
     void createNurbsBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult);
 
     void mapCreatedEntities(const Creation& creation);
+    /// The id of the object with that creation index, and the object, or null.
+    std::pair<int, MeshTopo> numberedTopo(int creationIndex) const;
     void nameFacetBodies(const Creation& creation) const;
     void reverseEdges(Creation& creation) const;
 

@@ -116,6 +116,11 @@ public:
             closeGaps();
         return m_topos;
     }
+    /// The ids of `all()`, in its order.
+    std::span<const int> ids() const {
+        all();
+        return m_ids;
+    }
     auto begin() const { return all().begin(); }
     auto end() const { return all().end(); }
 

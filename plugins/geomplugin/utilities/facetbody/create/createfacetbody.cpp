@@ -21,9 +21,6 @@ struct GeomFacetBodyHelper::Creation {
     wqn::SurfaceMeshData mesh;
     hrl::HRLIFacetMeshTopology topology;
 
-    /// The object with the creation index `n` is at `n - 1`.
-    NVKIGeometryMeshTopos topos;
-
     hrl::NVKIHRLSession layerSession;
     hrl::HRLIModifyTool modifyTool;
     hrl::HRLIQueryTool queryTool;
@@ -48,6 +45,23 @@ namespace {
 /// Nothing, which sorts first, for a list that is too short.
 std::optional<u64> idAt(const NVKSequence<u64>& ids, std::size_t position) {
     return position < ids.size() ? std::optional(ids[position]) : std::nullopt;
+}
+
+/// Sorts the objects by a key that is worked out once for each, in the order of the list, and numbers them in their
+/// new order from `index + 1` on. Each is numbered as its key is read, and again only where the sort moves it: the
+/// faces and vertexes mostly come in order already, and are then fetched from memory once.
+template <class Topo, class KeyOf>
+void sortAndNumber(TopoList<Topo>& topos, int& index, KeyOf keyOf) {
+    const int first = index;
+    const std::vector<std::size_t> order = positionsByKey(topos.all(), [&](const Topo& topo) {
+        topo->setCreationIndex(++index);
+        return keyOf(topo);
+    });
+    topos.reorder(order);
+    const NVKSequence<Topo>& sorted = topos.all();
+    for (std::size_t position = 0; position < order.size(); ++position)
+        if (order[position] != position)
+            sorted[position]->setCreationIndex(first + static_cast<int>(position) + 1);
 }
 
 /// The layer's answers that duplicated elements may be the cause of.
@@ -120,49 +134,36 @@ void GeomFacetBodyHelper::packCreationData(Creation& creation) {
     if (is1DMesh())
         creation.mesh.elements = {};
 
-    for (const MeshEdge& edge : m_edges)
-        edge->resetState();
-    sortAndNumberTopology(creation);
+    sortAndNumberTopology();
 
     TopologyRecordWriter records(m_regions.size(), m_faces.size(), m_edges.size(), m_vertexes.size(),
                                  creation.wantsAnalyticalSurfaces());
     records.writeRegions(m_regions.all());
     // The layer wants the loops as they are walked, with an edge inside a face once for each direction. A face is
     // written right after its walk, while its loops and their members are still in the cache.
-    for (const MeshFace& face : m_faces) {
-        identifyFaceTopo(face, false, childrenInCreationOrder(face));
-        records.writeFace(face);
-    }
+    for (const MeshFace& face : m_faces)
+        records.writeFace(face, identifyFaceTopo(face, false, childrenInCreationOrder(face)));
     records.writeEdges(m_edges.all());
     records.writeVertexes(m_vertexes.all());
     creation.topology = records.take();
 }
 
 /// The order depends on the mesh alone, not on the way in which the topology came about.
-void GeomFacetBodyHelper::sortAndNumberTopology(Creation& creation) {
+void GeomFacetBodyHelper::sortAndNumberTopology() {
+    int index = 0;
     const auto firstElement = [](const auto& topo) { return idAt(topo->getElementIds(), 0); };
-    m_regions.sortByKey(firstElement);
-    m_faces.sortByKey(firstElement);
+    sortAndNumber(m_regions, index, firstElement);
+    sortAndNumber(m_faces, index, firstElement);
+    // The edges come along the borders of the faces, seldom in order, and are numbered once they are sorted.
     m_edges.sortByKey([](const MeshEdge& edge) {
+        // An edge forgets what it worked out for the last body while it is at hand.
+        edge->resetState();
         const NVKSequence<u64> nodeIds = edge->getNodeIds();
         return std::pair(idAt(nodeIds, 1), idAt(nodeIds, 0));
     });
-    m_vertexes.sortByKey([](const MeshVertex& vertex) { return vertex->getNodeId(); });
-
-    // Each object is numbered as it is listed, so that it is fetched into the cache once.
-    creation.topos.clear();
-    creation.topos.reserve(m_regions.size() + m_faces.size() + m_edges.size() + m_vertexes.size());
-    int index = 0;
-    const auto number = [&](const auto& topos) {
-        for (const auto& topo : topos) {
-            topo->setCreationIndex(++index);
-            creation.topos.push_back(topo);
-        }
-    };
-    number(m_regions);
-    number(m_faces);
-    number(m_edges);
-    number(m_vertexes);
+    for (const MeshEdge& edge : m_edges)
+        edge->setCreationIndex(++index);
+    sortAndNumber(m_vertexes, index, [](const MeshVertex& vertex) { return vertex->getNodeId(); });
 }
 
 void GeomFacetBodyHelper::createBodies(Creation& creation, GeomNURBSCreationResult& nurbsResult) {
@@ -251,14 +252,32 @@ void GeomFacetBodyHelper::mapCreatedEntities(const Creation& creation) {
     m_topoIdToVtkId.clear();
     m_topoIdToVtkId.reserve(creation.recordIds.size());
     for (std::size_t position = 0; position < creation.recordIds.size(); ++position) {
-        const int index = creation.recordIds[position];
-        if (index < 1 || std::cmp_greater(index, creation.topos.size()))
+        auto [topoId, topo] = numberedTopo(creation.recordIds[position]);
+        if (!topo)
             continue;
-        const MeshTopo& topo = creation.topos[static_cast<std::size_t>(index) - 1];
         // The layer numbers what it makes in order, so each goes in at the end, where it costs least.
-        m_vtkIdToTopo.insert_or_assign(m_vtkIdToTopo.end(), creation.entityIds[position], topo);
-        m_topoIdToVtkId[topo->getId()] = creation.entityIds[position];
+        m_vtkIdToTopo.insert_or_assign(m_vtkIdToTopo.end(), creation.entityIds[position], std::move(topo));
+        m_topoIdToVtkId[topoId] = creation.entityIds[position];
     }
+}
+
+std::pair<int, MeshTopo> GeomFacetBodyHelper::numberedTopo(int creationIndex) const {
+    // The lists are still in the order in which they were numbered, and hold the ids as well: the object itself is
+    // seldom in the cache.
+    std::pair<int, MeshTopo> found;
+    if (creationIndex < 1)
+        return found;
+    auto position = static_cast<std::size_t>(creationIndex) - 1;
+    const auto findIn = [&](const auto& topos) {
+        if (position >= topos.size()) {
+            position -= topos.size();
+            return false;
+        }
+        found = {topos.ids()[position], topos.all()[position]};
+        return true;
+    };
+    findIn(m_regions) || findIn(m_faces) || findIn(m_edges) || findIn(m_vertexes);
+    return found;
 }
 
 void GeomFacetBodyHelper::nameFacetBodies(const Creation& creation) const {

@@ -65,8 +65,7 @@ void TopologyRecordWriter::writeRegions(const NVKIGeometryMeshRegions& regions) 
             {.childFaces = ascending(creationIndicesOf(region->getChildren())), .id = region->getCreationIndex()});
 }
 
-void TopologyRecordWriter::writeFace(const MeshFace& face) {
-    const NVKSequence<NVKIGeometryMeshTopos> loops = face->getLoops();
+void TopologyRecordWriter::writeFace(const MeshFace& face, const NVKSequence<NVKIGeometryMeshTopos>& loops) {
     hrl::HRLFacetFace record{.elementIds = sorted(face->getElementIds()), .id = face->getCreationIndex()};
     record.childLoops.reserve(loops.size());
     // The same for each loop of the face, so they share it.

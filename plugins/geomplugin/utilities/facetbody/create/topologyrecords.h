@@ -22,7 +22,8 @@ public:
                          bool withAnalyticalSurfaces);
 
     void writeRegions(const NVKIGeometryMeshRegions& regions);
-    void writeFace(const MeshFace& face);
+    /// With the loops that the face has.
+    void writeFace(const MeshFace& face, const NVKSequence<NVKIGeometryMeshTopos>& loops);
     void writeEdges(const NVKIGeometryMeshEdges& edges);
     void writeVertexes(const NVKIGeometryMeshVertexes& vertexes);
 

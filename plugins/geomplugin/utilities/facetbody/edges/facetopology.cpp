@@ -444,17 +444,18 @@ NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkLoopsOf(const MeshFa
     return loops;
 }
 
-void GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepeats,
-                                           const NVKIGeometryMeshTopos& topos) {
+NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::identifyFaceTopo(const MeshFace& face, bool removeRepeats,
+                                                                         const NVKIGeometryMeshTopos& topos) {
     if (!face || topos.empty())
-        return;
+        return face ? face->getLoops() : NVKSequence<NVKIGeometryMeshTopos>();
     NVKIGeometryMeshEdges internalEdges;
-    const NVKSequence<NVKIGeometryMeshTopos> loops = walkLoopsOf(face, removeRepeats, topos, &internalEdges);
+    NVKSequence<NVKIGeometryMeshTopos> loops = walkLoopsOf(face, removeRepeats, topos, &internalEdges);
     for (const MeshEdge& edge : internalEdges)
         edge->setInternal(true);
     face->clearLoops();
     for (const NVKIGeometryMeshTopos& loop : loops)
         face->addLoop(loop);
+    return loops;
 }
 
 } // namespace kyt::lumo::plugin::geometry
