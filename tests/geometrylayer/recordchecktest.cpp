@@ -223,6 +223,18 @@ TEST_F(RecordCheck, RefusesTopologyThatNoBodyCanHaveAndNamesTheRecord) {
              p.vertexNamed(p.corners[1]).parents.eraseIf([&](std::int32_t edge) { return edge == p.edges[0]; });
              return "An open edge lacks a vertex at an end: " + std::to_string(p.edges[0]);
          }},
+        {"an edge with a vertex off its ends", FacetError::invalidTopology,
+         [](PlateWithFourEdges& p) {
+             p.edgeNamed(p.edges[0])->childVertexes = {p.corners[0], p.corners[2]};
+             p.vertexNamed(p.corners[1]).parents.eraseIf([&](std::int32_t edge) { return edge == p.edges[0]; });
+             p.vertexNamed(p.corners[2]).parents.push_back(p.edges[0]);
+             return "A vertex is at neither end of its edge: " + std::to_string(p.corners[2]);
+         }},
+        {"a vertex on a node that the mesh lacks", FacetError::invalidMesh,
+         [](PlateWithFourEdges& p) {
+             p.vertexNamed(p.corners[1]).nodeId = 99;
+             return "A vertex is on an unknown node: " + std::to_string(p.corners[1]);
+         }},
         {"a loop that no face lists", FacetError::invalidTopology,
          [](PlateWithFourEdges& p) {
              return "A loop lies on no face: " +
