@@ -1,12 +1,10 @@
 #include "host/geometrylayer/bodybuilder.h"
 
 #include "host/geometrylayer/facets.h"
-#include "platform/kernel/idindex.h"
-#include "platform/kernel/idmap.h"
 
 #include <absl/container/flat_hash_map.h>
 
-#include <stdexcept>
+#include <ranges>
 
 namespace kyt::host {
 
@@ -43,30 +41,31 @@ u64 borderChecksum(const Facets& facets, const NVKSequence<u64>& elements) {
     return checksum;
 }
 
-bool allRegionsClose(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology) {
-    IdMap<std::int32_t, u64> borders;
-    for (const hrl::HRLFacetFace& face : topology.faces)
-        borders[face.id] = borderChecksum(facets, face.elementIds);
+bool allRegionsClose(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology, const RecordLinks& links) {
+    // By the faces' positions among the records of the body, where they follow the regions.
+    std::vector<u64> borders(topology.regions.size() + topology.faces.size());
+    for (std::size_t face = 0; face < topology.faces.size(); ++face)
+        borders[topology.regions.size() + face] = borderChecksum(facets, topology.faces[face].elementIds);
 
-    const auto closes = [&](const hrl::HRLFacetRegion& region) {
-        std::vector faces(region.childFaces.begin(), region.childFaces.end());
-        std::ranges::sort(faces);
-        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    const auto closes = [&](std::size_t region) {
+        const std::span<const std::uint32_t> faces = links.facesOfRegion[region];
         u64 checksum = 0;
-        for (const std::int32_t face : faces)
+        for (const std::uint32_t face : faces)
             checksum ^= borders[face];
         return !faces.empty() && checksum == 0;
     };
-    return !topology.regions.empty() && std::ranges::all_of(topology.regions, closes);
+    return !topology.regions.empty() &&
+           std::ranges::all_of(std::views::iota(std::size_t{0}, topology.regions.size()), closes);
 }
 
-Type bodyTypeOf(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology, const BodyOptions& options) {
+Type bodyTypeOf(const Facets& facets, const hrl::HRLIFacetMeshTopology& topology, const RecordLinks& links,
+                const BodyOptions& options) {
     const auto pick = [&](Type faceted, Type smooth) { return options.faceted ? faceted : smooth; };
     if (topology.faces.empty())
         return pick(Type::FacetWireBody, Type::WireBody);
-    if (std::ranges::any_of(topology.edges, [](const hrl::HRLFacetEdge& edge) { return edge.parentLoops.empty(); }))
+    if (links.hasEdgeWithoutLoop)
         return pick(Type::FacetGeneralBody, Type::GeneralBody);
-    if (options.solid && allRegionsClose(facets, topology))
+    if (options.solid && allRegionsClose(facets, topology, links))
         return pick(Type::FacetSolidBody, Type::SolidBody);
     return pick(Type::FacetSheetBody, Type::SheetBody);
 }
@@ -109,11 +108,11 @@ NVKSequence<u64> withMidNodes(const NVKSequence<u64>& chain, const absl::flat_ha
 
 class BodyBuilder {
 public:
-    BodyBuilder(GeometryStore& store, const hrl::HRLIFacetMeshTopology& topology)
-        : m_store(store), m_topology(topology) {}
+    BodyBuilder(GeometryStore& store, const hrl::HRLIFacetMeshTopology& topology, const RecordLinks& links)
+        : m_store(store), m_topology(topology), m_links(links) {}
 
     BuiltBody build(const std::shared_ptr<const Facets>& facets, const BodyOptions& options) && {
-        m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, options));
+        m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, m_links, options));
         const std::size_t recordCount =
             m_topology.regions.size() + m_topology.faces.size() + m_topology.edges.size() + m_topology.vertexes.size();
         m_body.recordIds.reserve(recordCount);
@@ -155,35 +154,20 @@ private:
             note(vertex.id, m_store.add(Type::Vertex, facets, {vertex.nodeId}));
     }
 
-    /// The records have distinct ids, so the entity of one is found by its position among them.
-    std::int32_t entityOf(std::int32_t record) const {
-        const IdIndex::Position position = m_records.find(static_cast<u64>(record));
-        if (position == IdIndex::none)
-            throw std::out_of_range("A body has no record " + std::to_string(record));
-        return m_body.entityIds[position];
+    void linkRecords(std::uint32_t parent, std::span<const std::uint32_t> children) {
+        for (const std::uint32_t child : children)
+            m_store.link(m_body.entityIds[parent], m_body.entityIds[child]);
     }
 
-    void linkRecords(std::int32_t parent, const hrl::HRLLongList& children) {
-        if (children.empty())
-            return;
-        const std::int32_t parentEntity = entityOf(parent);
-        for (const std::int32_t child : children)
-            m_store.link(parentEntity, entityOf(child));
-    }
-
+    /// In the order of the records' lists, which is the order of the entities' links.
     void linkEntities() {
-        NVKSequence<u64> records;
-        records.reserve(m_body.recordIds.size());
-        for (const std::int32_t record : m_body.recordIds)
-            records.push_back(static_cast<u64>(record));
-        m_records = IdIndex(std::move(records));
-        for (const hrl::HRLFacetRegion& region : m_topology.regions)
-            linkRecords(region.id, region.childFaces);
-        for (const hrl::HRLFacetLoop& loop : m_topology.loops)
-            for (const std::int32_t face : loop.parentFaces)
-                linkRecords(face, loop.members);
-        for (const hrl::HRLFacetEdge& edge : m_topology.edges)
-            linkRecords(edge.id, edge.childVertexes);
+        for (std::uint32_t region = 0; region < m_topology.regions.size(); ++region)
+            linkRecords(region, m_links.facesOfRegion[region]);
+        for (std::uint32_t loop = 0; loop < m_topology.loops.size(); ++loop)
+            linkRecords(m_links.faceOfLoop[loop], m_links.membersOfLoop[loop]);
+        const auto firstEdge = static_cast<std::uint32_t>(m_topology.regions.size() + m_topology.faces.size());
+        for (std::uint32_t edge = 0; edge < m_topology.edges.size(); ++edge)
+            linkRecords(firstEdge + edge, m_links.vertexesOfEdge[edge]);
 
         // The body itself holds what nothing else does.
         for (const std::int32_t entity : m_body.entityIds)
@@ -193,15 +177,15 @@ private:
 
     GeometryStore& m_store;
     const hrl::HRLIFacetMeshTopology& m_topology;
-    IdIndex m_records;
+    const RecordLinks& m_links;
     BuiltBody m_body;
 };
 
 } // namespace
 
 BuiltBody buildBody(GeometryStore& store, std::int32_t part, const std::shared_ptr<const Facets>& facets,
-                    const hrl::HRLIFacetMeshTopology& topology, const BodyOptions& options) {
-    BuiltBody body = BodyBuilder(store, topology).build(facets, options);
+                    const hrl::HRLIFacetMeshTopology& topology, const RecordLinks& links, const BodyOptions& options) {
+    BuiltBody body = BodyBuilder(store, topology, links).build(facets, options);
     store.finishBody(part, body.id);
     return body;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/geometrylayer/geometrystore.h"
+#include "host/geometrylayer/recordcheck.h"
 
 namespace kyt::host {
 
@@ -22,8 +23,8 @@ struct BuiltBody {
     hrl::HRLLongList entityIds;
 };
 
-/// Makes one body in `part` from records that have passed `checkRecords`.
+/// Makes one body in `part` from records that have passed `checkRecords`, with the links that it read.
 BuiltBody buildBody(GeometryStore& store, std::int32_t part, const std::shared_ptr<const Facets>& facets,
-                    const hrl::HRLIFacetMeshTopology& topology, const BodyOptions& options);
+                    const hrl::HRLIFacetMeshTopology& topology, const RecordLinks& links, const BodyOptions& options);
 
 } // namespace kyt::host

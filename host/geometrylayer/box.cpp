@@ -1,6 +1,9 @@
 #include "host/geometrylayer/box.h"
 
 #include "host/geometrylayer/facets.h"
+#include "host/geometrylayer/recordcheck.h"
+
+#include <stdexcept>
 
 namespace kyt::host {
 
@@ -64,7 +67,12 @@ BodyRecords boxRecords(const hrl::HRLBoundingBox& box) {
 std::int32_t addBox(GeometryStore& store, std::int32_t part, const hrl::HRLBoundingBox& box,
                     const BodyOptions& options) {
     const BodyRecords records = boxRecords(box);
-    return buildBody(store, part, std::make_shared<Facets>(records.mesh), records.topology, options).id;
+    const auto facets = std::make_shared<Facets>(records.mesh);
+    // The check reads the links that the body is made from.
+    RecordLinks links;
+    if (checkRecords(*facets, records.topology, links).isFailure())
+        throw std::logic_error("The records of a box don't fit together");
+    return buildBody(store, part, facets, records.topology, links, options).id;
 }
 
 } // namespace kyt::host

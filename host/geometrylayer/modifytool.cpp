@@ -59,10 +59,11 @@ NVKResult_24_8 ModifyTool::createBody(const lumo::wqn::SurfaceMeshData& mesh,
     if (m_store->activePart() == 0)
         return genericFailure();
     const auto facets = std::make_shared<const Facets>(mesh);
-    if (NVKResult_24_8 checked = checkRecords(*facets, topology); checked.isFailure())
+    RecordLinks links;
+    if (NVKResult_24_8 checked = checkRecords(*facets, topology, links); checked.isFailure())
         return checked;
 
-    BuiltBody body = buildBody(*m_store, m_store->activePart(), facets, topology, options);
+    BuiltBody body = buildBody(*m_store, m_store->activePart(), facets, topology, links, options);
     bodyIds.push_back(body.id);
     recordIds.append(std::move(body.recordIds));
     entityIds.append(std::move(body.entityIds));

@@ -44,7 +44,8 @@ Side sideOf(IdIndex::Position a, IdIndex::Position b) {
 
 class RecordCheck {
 public:
-    RecordCheck(const Facets& facets, const HRLIFacetMeshTopology& topology) : m_facets(facets), m_topology(topology) {
+    RecordCheck(const Facets& facets, const HRLIFacetMeshTopology& topology, RecordLinks& links)
+        : m_facets(facets), m_topology(topology), m_links(links) {
         markMidNodes();
     }
 
@@ -98,6 +99,18 @@ private:
 
     std::uint32_t indexOf(std::int32_t id) const { return placeOf(id).value().index; }
 
+    /// Among the records of a body, which has no loops.
+    std::uint32_t bodyPositionOf(Place place) const {
+        const std::size_t loopsBefore = place.kind > Kind::Loop ? m_topology.loops.size() : 0;
+        return m_firstOfKind[static_cast<std::size_t>(place.kind)] + place.index -
+               static_cast<std::uint32_t>(loopsBefore);
+    }
+
+    std::uint32_t vertexIndexOf(std::uint32_t bodyPosition) const {
+        return bodyPosition - (m_firstOfKind[static_cast<std::size_t>(Kind::Vertex)] -
+                               static_cast<std::uint32_t>(m_topology.loops.size()));
+    }
+
     NVKResult_24_8 checkIds() {
         NVKSequence<u64> ids;
         ids.reserve(m_topology.regions.size() + m_topology.faces.size() + m_topology.loops.size() +
@@ -131,15 +144,24 @@ private:
         return success();
     }
 
-    /// Also notes the links both ways, which the next check compares: both read the lists of every record, which are
-    /// then at hand. It copies the loops of the faces and the members of the loops too, which the later checks read
-    /// again, where the records' lists lie scattered.
+    /// Reads each record's lists once, for all the checks and for the body: besides the kinds of the children, it notes
+    /// the links both ways, which the next check compares, copies the loops of the faces and the members of the loops,
+    /// which the later checks walk again, the links of the body by position, and where the nodes of vertexes and edges
+    /// are among the mesh's nodes, which the check of nodes tells in its turn.
     NVKResult_24_8 checkChildKinds() {
         std::optional<std::int32_t> badChild;
-        const auto expect = [&](const HRLLongList& children, Kind kind, Kind otherKind) {
-            for (const std::int32_t child : children)
-                if (!is(kind, child) && !is(otherKind, child))
+        std::vector<std::uint32_t> positions;
+        const auto expect = [&](const HRLLongList& children, Kind kind,
+                                Kind otherKind) -> std::span<const std::uint32_t> {
+            positions.clear();
+            for (const std::int32_t child : children) {
+                if (const std::optional<Place> place = placeOf(child);
+                    place && (place->kind == kind || place->kind == otherKind))
+                    positions.push_back(bodyPositionOf(*place));
+                else
                     badChild = child;
+            }
+            return positions;
         };
         const auto note = [&](std::int32_t id, const HRLLongList& children, const HRLLongList& parents) {
             for (const std::int32_t child : children)
@@ -147,8 +169,9 @@ private:
             for (const std::int32_t parent : parents)
                 m_upward.push_back(linkOf(parent, id));
         };
+        m_links.facesOfRegion.reserve(m_topology.regions.size(), m_topology.faces.size());
         for (const HRLFacetRegion& region : m_topology.regions)
-            expect(region.childFaces, Kind::Face, Kind::Face);
+            m_links.facesOfRegion.appendRow(expect(region.childFaces, Kind::Face, Kind::Face));
         // Each loop lies on one face, and most edges on two loops.
         m_loopsOfFace.reserve(m_topology.faces.size(), m_topology.loops.size());
         for (const HRLFacetFace& face : m_topology.faces) {
@@ -157,17 +180,29 @@ private:
             m_loopsOfFace.appendRow(face.childLoops);
         }
         m_membersOfLoop.reserve(m_topology.loops.size(), 2 * m_topology.edges.size());
+        m_links.membersOfLoop.reserve(m_topology.loops.size(), 2 * m_topology.edges.size());
         for (const HRLFacetLoop& loop : m_topology.loops) {
-            expect(loop.members, Kind::Edge, Kind::Vertex);
+            m_links.membersOfLoop.appendRow(expect(loop.members, Kind::Edge, Kind::Vertex));
             note(loop.id, loop.members, loop.parentFaces);
             m_membersOfLoop.appendRow(loop.members);
         }
+        const IdIndex& nodes = m_facets.nodes();
+        m_links.vertexesOfEdge.reserve(m_topology.edges.size(), 2 * m_topology.edges.size());
+        m_edgeNodeStarts.reserve(m_topology.edges.size() + 1);
+        m_edgeNodeStarts.push_back(0);
         for (const HRLFacetEdge& edge : m_topology.edges) {
-            expect(edge.childVertexes, Kind::Vertex, Kind::Vertex);
+            m_links.vertexesOfEdge.appendRow(expect(edge.childVertexes, Kind::Vertex, Kind::Vertex));
             note(edge.id, edge.childVertexes, edge.parentLoops);
+            m_links.hasEdgeWithoutLoop = m_links.hasEdgeWithoutLoop || edge.parentLoops.empty();
+            for (const u64 node : edge.nodeIds)
+                m_edgeNodes.push_back(nodes.find(node));
+            m_edgeNodeStarts.push_back(static_cast<std::uint32_t>(m_edgeNodes.size()));
         }
-        for (const HRLFacetVertex& vertex : m_topology.vertexes)
+        m_vertexNodes.reserve(m_topology.vertexes.size());
+        for (const HRLFacetVertex& vertex : m_topology.vertexes) {
             note(vertex.id, {}, vertex.parents);
+            m_vertexNodes.push_back(nodes.find(vertex.nodeId));
+        }
         return badChild ? refusal(FacetError::invalidTopology, "A child is missing, or of the wrong kind", *badChild)
                         : success();
     }
@@ -198,38 +233,34 @@ private:
         if (const auto orphan = std::ranges::find(faceOf, noFace); orphan != faceOf.end())
             return refusal(FacetError::invalidTopology, "A loop lies on no face",
                            m_topology.loops[orphan - faceOf.begin()].id);
+        // Faces come after the regions among the records of a body.
+        for (std::uint32_t& face : faceOf)
+            face += static_cast<std::uint32_t>(m_topology.regions.size());
+        m_links.faceOfLoop = std::move(faceOf);
         return success();
     }
 
-    /// Also notes where the nodes of vertexes and edges are among the mesh's nodes, which the later checks read.
     NVKResult_24_8 checkNodes() {
-        const IdIndex& nodes = m_facets.nodes();
-        m_vertexNodes.reserve(m_topology.vertexes.size());
-        for (const HRLFacetVertex& vertex : m_topology.vertexes) {
-            const IdIndex::Position node = nodes.find(vertex.nodeId);
-            if (node == IdIndex::none)
-                return refusal(FacetError::invalidMesh, "A vertex is on an unknown node", vertex.id);
-            m_vertexNodes.push_back(node);
-        }
-        m_edgeNodeStarts.reserve(m_topology.edges.size() + 1);
-        m_edgeNodeStarts.push_back(0);
+        if (const auto unknown = std::ranges::find(m_vertexNodes, IdIndex::none); unknown != m_vertexNodes.end())
+            return refusal(FacetError::invalidMesh, "A vertex is on an unknown node",
+                           m_topology.vertexes[unknown - m_vertexNodes.begin()].id);
         for (std::uint32_t index = 0; index < m_topology.edges.size(); ++index) {
-            const HRLFacetEdge& edge = m_topology.edges[index];
-            for (const u64 node : edge.nodeIds)
-                m_edgeNodes.push_back(nodes.find(node));
-            m_edgeNodeStarts.push_back(static_cast<std::uint32_t>(m_edgeNodes.size()));
             const std::span<const IdIndex::Position> chain = nodesOfEdge(index);
             if (chain.size() < 2 || std::ranges::find(chain, IdIndex::none) != chain.end())
-                return refusal(FacetError::invalidMesh, "An edge has too few nodes, or an unknown one", edge.id);
+                return refusal(FacetError::invalidMesh, "An edge has too few nodes, or an unknown one",
+                               m_topology.edges[index].id);
             const IdIndex::Position first = chain.front(), last = chain.back();
-            for (const std::int32_t vertex : edge.childVertexes)
-                if (const IdIndex::Position node = m_vertexNodes[indexOf(vertex)]; node != first && node != last)
-                    return refusal(FacetError::invalidTopology, "A vertex is at neither end of its edge", vertex);
+            const std::span<const std::uint32_t> vertexes = m_links.vertexesOfEdge[index];
+            const auto nodeOf = [&](std::uint32_t vertex) { return m_vertexNodes[vertexIndexOf(vertex)]; };
+            for (const std::uint32_t vertex : vertexes)
+                if (const IdIndex::Position node = nodeOf(vertex); node != first && node != last)
+                    return refusal(FacetError::invalidTopology, "A vertex is at neither end of its edge",
+                                   m_topology.vertexes[vertexIndexOf(vertex)].id);
             if (first != last && !std::ranges::all_of(std::array{first, last}, [&](IdIndex::Position end) {
-                    return std::ranges::any_of(
-                        edge.childVertexes, [&](std::int32_t vertex) { return m_vertexNodes[indexOf(vertex)] == end; });
+                    return std::ranges::any_of(vertexes, [&](std::uint32_t vertex) { return nodeOf(vertex) == end; });
                 }))
-                return refusal(FacetError::invalidTopology, "An open edge lacks a vertex at an end", edge.id);
+                return refusal(FacetError::invalidTopology, "An open edge lacks a vertex at an end",
+                               m_topology.edges[index].id);
         }
         return success();
     }
@@ -471,13 +502,14 @@ private:
 
     const Facets& m_facets;
     const HRLIFacetMeshTopology& m_topology;
+    RecordLinks& m_links;
     IdIndex m_ids;
     std::array<std::uint32_t, kindCount + 1> m_firstOfKind{};
     /// The links from parents to children, and those that children name, as `linkOf` packs them.
     NVKSequence<u64> m_downward;
     NVKSequence<u64> m_upward;
     std::vector<bool> m_isMidNode;
-    /// The nodes of the vertexes, and of the edges one after the other, as `checkNodes` finds them: the later checks
+    /// The nodes of the vertexes, and of the edges one after the other, as the records list them: the later checks
     /// reach edges in the order of the loops, where their records and lists lie scattered.
     std::vector<IdIndex::Position> m_vertexNodes;
     std::vector<IdIndex::Position> m_edgeNodes;
@@ -492,10 +524,11 @@ private:
 
 } // namespace
 
-NVKResult_24_8 checkRecords(const Facets& facets, const HRLIFacetMeshTopology& topology) {
+NVKResult_24_8 checkRecords(const Facets& facets, const HRLIFacetMeshTopology& topology, RecordLinks& links) {
+    links = {};
     if (!facets.isValid())
         return refusal(FacetError::invalidMesh, "The mesh repeats an id, or has an element that is no facet");
-    return RecordCheck(facets, topology).run();
+    return RecordCheck(facets, topology, links).run();
 }
 
 } // namespace kyt::host

@@ -104,6 +104,9 @@ protected:
                                                                        recordIds, entityIds);
     }
 
+    ModifyTool& tool() { return m_host.get<ModifyTool>(); }
+    const GeometryStore& store() const { return m_store; }
+
 private:
     MemoryHost m_host;
     GeometryStore& m_store = m_host.get<GeometryStore>();
@@ -168,6 +171,29 @@ TEST_F(RecordCheck, TakesWhatASoundTopologyHandsOver) {
         EXPECT_OK(create(make().records)) << name;
 }
 
+TEST_F(RecordCheck, LinksTheEntitiesAsTheRecordsAndLetsTheBodyHoldWhatNoneHolds) {
+    PlateWithFourEdges plate;
+    const std::array ends{plate.addVertex(6), plate.addVertex(11)};
+    const std::int32_t loose = plate.addEdge({6, 7, 11}, {ends[0], ends[1]});
+    HRLLongList bodies, recordIds, entityIds;
+    ASSERT_OK(tool().HRLCreateFacetBodiesByMeshData(plate.records.mesh, plate.records.topology, {}, bodies, recordIds,
+                                                    entityIds));
+
+    const auto entityOf = [&](std::int32_t record) {
+        return entityIds[static_cast<std::size_t>(std::ranges::find(recordIds, record) - recordIds.begin())];
+    };
+    const auto childrenOf = [&](std::int32_t record) {
+        const auto& children = store().at(record == 0 ? bodies[0] : entityOf(record)).children;
+        return std::vector<std::int32_t>(children.begin(), children.end());
+    };
+    EXPECT_EQ(store().typeOf(bodies[0]), VTKEntityType::FacetGeneralBody);
+    EXPECT_THAT(childrenOf(0), ElementsAre(entityOf(plate.face), entityOf(loose)));
+    EXPECT_THAT(childrenOf(plate.face), ElementsAre(entityOf(plate.edges[0]), entityOf(plate.edges[1]),
+                                                    entityOf(plate.edges[2]), entityOf(plate.edges[3])));
+    EXPECT_THAT(childrenOf(plate.edges[1]), ElementsAre(entityOf(plate.corners[1]), entityOf(plate.corners[2])));
+    EXPECT_THAT(childrenOf(loose), ElementsAre(entityOf(ends[0]), entityOf(ends[1])));
+}
+
 TEST_F(RecordCheck, RefusesTopologyThatNoBodyCanHaveAndNamesTheRecord) {
     using Spoil = std::function<std::string(PlateWithFourEdges&)>;
     const std::tuple<const char*, std::int32_t, Spoil> cases[] = {
@@ -222,6 +248,18 @@ TEST_F(RecordCheck, RefusesTopologyThatNoBodyCanHaveAndNamesTheRecord) {
              p.edgeNamed(p.edges[0])->childVertexes = {p.corners[0]};
              p.vertexNamed(p.corners[1]).parents.eraseIf([&](std::int32_t edge) { return edge == p.edges[0]; });
              return "An open edge lacks a vertex at an end: " + std::to_string(p.edges[0]);
+         }},
+        {"an edge with a vertex off its ends", FacetError::invalidTopology,
+         [](PlateWithFourEdges& p) {
+             p.edgeNamed(p.edges[0])->childVertexes = {p.corners[0], p.corners[2]};
+             p.vertexNamed(p.corners[1]).parents.eraseIf([&](std::int32_t edge) { return edge == p.edges[0]; });
+             p.vertexNamed(p.corners[2]).parents.push_back(p.edges[0]);
+             return "A vertex is at neither end of its edge: " + std::to_string(p.corners[2]);
+         }},
+        {"a vertex on a node that the mesh lacks", FacetError::invalidMesh,
+         [](PlateWithFourEdges& p) {
+             p.vertexNamed(p.corners[1]).nodeId = 99;
+             return "A vertex is on an unknown node: " + std::to_string(p.corners[1]);
          }},
         {"a loop that no face lists", FacetError::invalidTopology,
          [](PlateWithFourEdges& p) {
