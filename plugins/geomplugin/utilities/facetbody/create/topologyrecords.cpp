@@ -30,7 +30,7 @@ hrl::HRLLongList ascending(hrl::HRLLongList ids) {
 
 NVKIGeometryMeshTopos childrenInCreationOrder(const MeshFace& face) {
     // Edges are numbered before vertexes. Most faces have a few children, which are ordered without allocating.
-    const NVKIGeometryMeshTopos children = face->getChildren();
+    NVKIGeometryMeshTopos children = face->getChildren();
     absl::InlinedVector<std::pair<int, std::size_t>, 16> order;
     order.reserve(children.size());
     for (const MeshTopo& child : children)
