@@ -1,3 +1,4 @@
+#include "platform/kernel/flattable.h"
 #include "platform/kernel/idmap.h"
 #include "plugins/geomplugin/utilities/facetbody/edges/nodechains.h"
 #include "plugins/geomplugin/utilities/facetbody/edit/mergeattributes.h"
@@ -18,39 +19,27 @@ class Junctions {
 public:
     /// Reads the nodes of each edge once, in the order of the list, into one table for the cuts that follow.
     explicit Junctions(const NVKIGeometryMeshEdges& edges) {
-        m_chains.reserve(edges.size());
+        m_closed.reserve(edges.size());
         for (const MeshEdge& edge : edges) {
-            const NVKSequence<u64> chain = edge->getNodeIds();
-            m_chains.push_back({m_chainNodes.size(), chain.size(), edge->isClosed()});
-            m_chainNodes.insert(m_chainNodes.end(), chain.begin(), chain.end());
+            m_chains.appendRow(edge->getNodeIds());
+            m_closed.push_back(edge->isClosed());
         }
         // Each node of an outline is on the outline of one other face as a rule.
-        m_nodes.reserve(m_chainNodes.size() / 2);
+        m_nodes.reserve(m_chains.values().size() / 2);
         for (std::size_t position = 0; position < m_chains.size(); ++position)
-            add(nodesOf(position), m_chains[position].closed);
+            add(m_chains[position], m_closed[position]);
     }
 
     /// Puts those that the edge at `position` of the list passes through in `nodes`, in place of what it held.
     void within(std::size_t position, NVKSequence<u64>& nodes) const {
         nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
-        const std::span<const u64> chain = nodesOf(position);
-        for (std::size_t at = m_chains[position].closed ? 0 : 1; at + 1 < chain.size(); ++at)
+        const std::span<const u64> chain = m_chains[position];
+        for (std::size_t at = m_closed[position] ? 0 : 1; at + 1 < chain.size(); ++at)
             if (m_nodes.at(chain[at]).isJunction)
                 nodes.push_back(chain[at]);
     }
 
 private:
-    /// An edge's nodes in the table of all.
-    struct Chain {
-        std::size_t firstNode = 0;
-        std::size_t nodeCount = 0;
-        bool closed = false;
-    };
-
-    std::span<const u64> nodesOf(std::size_t position) const {
-        return {m_chainNodes.data() + m_chains[position].firstNode, m_chains[position].nodeCount};
-    }
-
     struct Node {
         /// The two neighbours that the first edge through the node has there.
         GeometryElementEdge passage;
@@ -76,8 +65,9 @@ private:
         known.isJunction = known.isJunction || known.passage != passage;
     }
 
-    std::vector<Chain> m_chains;
-    std::vector<u64> m_chainNodes;
+    /// The nodes of each edge, in the order of the list.
+    FlatRows<u64> m_chains;
+    std::vector<bool> m_closed;
     IdMap<u64, Node> m_nodes;
 };
 
@@ -90,7 +80,7 @@ public:
 
     /// Makes room for `edges`, which it holds on to; `add()` enters them.
     explicit EdgeWorkList(const NVKIGeometryMeshEdges& edges) : m_given(edges) {
-        m_entries.reserve(edges.size());
+        m_closed.reserve(edges.size());
         m_listed.reserve(edges.size());
         m_order.reserve(edges.size());
     }
@@ -102,12 +92,12 @@ public:
     void index() {
         std::size_t ends = 0;
         std::size_t passes = 0;
-        for (Slot entry = m_indexed; entry < m_entries.size(); ++entry)
+        for (Slot entry = m_indexed; entry < m_nodes.size(); ++entry)
             forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
         // The two sides of each edge come to a node alike as a rule.
         m_endsBeside.reserve(m_endsBeside.size() + ends / 2);
         m_passing.reserve(m_passing.size() + passes / 2);
-        for (; m_indexed < m_entries.size(); ++m_indexed) {
+        for (; m_indexed < m_nodes.size(); ++m_indexed) {
             forEachNode(m_indexed, [&, slot = m_indexed](u64 node, const Visit& visit) {
                 if (visit.isEnd) {
                     m_endsAt[node].push_back(slot);
@@ -145,11 +135,8 @@ public:
         return slot < m_given.size() ? m_given[slot] : m_later[slot - m_given.size()];
     }
     /// Until the next `push()`.
-    std::span<const u64> nodes(Slot slot) const {
-        const Entry& entry = m_entries[slot];
-        return {m_nodes.data() + entry.firstNode, entry.nodeCount};
-    }
-    bool isClosed(Slot slot) const { return m_entries[slot].closed; }
+    std::span<const u64> nodes(Slot slot) const { return m_nodes[slot]; }
+    bool isClosed(Slot slot) const { return m_closed[slot]; }
 
     /// The entries that do more than meet the one at `slot` end to end, in the order of the list. The answer lasts
     /// until the next call.
@@ -185,13 +172,6 @@ private:
     using Slots = absl::InlinedVector<Slot, 2>;
     using EndSlots = absl::InlinedVector<Slot, 8>;
 
-    /// An edge's nodes in the table of all, as it had them when it was entered.
-    struct Entry {
-        std::size_t firstNode = 0;
-        std::uint32_t nodeCount = 0;
-        bool closed = false;
-    };
-
     /// How an edge comes to a node.
     struct Visit {
         bool isEnd = false;
@@ -201,12 +181,13 @@ private:
 
     void enter(Slot slot, const MeshEdge& edge) {
         // Slots name edges by their place among those given, and the ones left out have entries that are not listed.
-        m_entries.resize(slot);
+        while (m_nodes.size() < slot)
+            m_nodes.appendRow({});
+        m_closed.resize(slot, false);
         m_listed.resize(slot, false);
-        const NVKSequence<u64> chain = edge->getNodeIds();
-        m_entries.push_back({m_nodes.size(), static_cast<std::uint32_t>(chain.size()), edge->isClosed()});
+        m_nodes.appendRow(edge->getNodeIds());
+        m_closed.push_back(edge->isClosed());
         m_listed.push_back(true);
-        m_nodes.insert(m_nodes.end(), chain.begin(), chain.end());
         m_order.push_back(slot);
     }
 
@@ -231,11 +212,12 @@ private:
 
     const NVKIGeometryMeshEdges m_given;
     std::vector<MeshEdge> m_later;
-    std::vector<Entry> m_entries;
+    /// The nodes of each entry, as its edge had them when it was entered.
+    FlatRows<u64> m_nodes;
+    std::vector<bool> m_closed;
     /// Whether each entry is not yet taken off. Apart from the entries, since it is asked of every one that shares a
     /// node, and a bit each stays in the cache.
     std::vector<bool> m_listed;
-    std::vector<u64> m_nodes;
     std::vector<Slot> m_order;
     /// The entries before this one are in the maps.
     Slot m_indexed = 0;
