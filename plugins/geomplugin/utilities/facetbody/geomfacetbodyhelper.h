@@ -710,6 +710,11 @@ private:
     /// The elements of `face` along that element edge, each once. Where many faces meet at it, a small face is searched
     /// itself, so that their number costs nothing per face.
     EdgeElementTable::Elements faceElementsAt(const MeshFace& face, const GeometryElementEdge& elementEdge) const;
+    /// The first element edge of `chain`, normalized, with the elements of `face` along it; nothing for a chain of
+    /// fewer than two nodes. Both how often the loops pass along an edge and whether it lies inside the face go by
+    /// them.
+    std::optional<std::pair<GeometryElementEdge, EdgeElementTable::Elements>>
+    faceElementsAtStartOf(const MeshFace& face, const NVKSequence<u64>& chain) const;
     bool isInternalEdge(const MeshEdge& edge) const;
 
     /// Stores that answer in the edge. One that is not internal is attached to no loop.

@@ -259,11 +259,8 @@ private:
 
 // Counted at the first element edge, as `isInternalEdgeOfFace` counts.
 int GeomFacetBodyHelper::sidesInFace(const MeshFace& face, const MeshEdge& edge) const {
-    const NVKSequence<u64> chain = edge->getNodeIds();
-    if (chain.size() < 2)
-        return 1;
-    const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
-    return std::max(1, sidesOf(first, faceElementsAt(face, first)));
+    const auto start = faceElementsAtStartOf(face, edge->getNodeIds());
+    return start ? std::max(1, sidesOf(start->first, start->second)) : 1;
 }
 
 // The faces' own lists of elements are not read, as a merge brings them up to date only at its end.
@@ -421,11 +418,9 @@ NVKSequence<NVKIGeometryMeshTopos> GeomFacetBodyHelper::walkLoopsOf(const MeshFa
         }
         NVKSequence<u64> chain = edge->getNodeIds();
         int passes = 1;
-        if (chain.size() >= 2) {
-            const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
-            const EdgeElementTable::Elements elements = faceElementsAt(face, first);
-            passes = std::max(1, sidesOf(first, elements));
-            if (internalEdges && elements.size() > 1)
+        if (const auto start = faceElementsAtStartOf(face, chain)) {
+            passes = std::max(1, sidesOf(start->first, start->second));
+            if (internalEdges && start->second.size() > 1)
                 internalEdges->push_back(edge);
         }
         walk.add(topo, std::move(chain), passes);

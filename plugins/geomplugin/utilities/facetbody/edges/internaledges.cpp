@@ -29,8 +29,16 @@ constexpr std::size_t smallFace = 8;
 bool GeomFacetBodyHelper::isInternalEdgeOfFace(const MeshFace& face, const MeshEdge& edge) const {
     if (!face || !edge)
         return false;
-    const NVKSequence<u64> chain = edge->getNodeIds();
-    return chain.size() >= 2 && faceElementsAt(face, {chain[0], chain[1]}).size() > 1;
+    const auto start = faceElementsAtStartOf(face, edge->getNodeIds());
+    return start && start->second.size() > 1;
+}
+
+std::optional<std::pair<GeometryElementEdge, EdgeElementTable::Elements>>
+GeomFacetBodyHelper::faceElementsAtStartOf(const MeshFace& face, const NVKSequence<u64>& chain) const {
+    if (chain.size() < 2)
+        return std::nullopt;
+    const GeometryElementEdge first = GeometryElementEdge{chain[0], chain[1]}.normalized();
+    return std::pair(first, faceElementsAt(face, first));
 }
 
 EdgeElementTable::Elements GeomFacetBodyHelper::faceElementsAt(const MeshFace& face,
