@@ -17,6 +17,7 @@
 
 #include <absl/container/btree_map.h>
 #include <absl/container/flat_hash_set.h>
+#include <absl/container/inlined_vector.h>
 
 #include <set>
 
@@ -587,6 +588,23 @@ private:
     /// Gives every face edges of its own along its border, cut at its corners, and appends them to `m_edges`.
     void traverseEdges();
     void traverseEdgesOf(const MeshFace& face, NVKIGeometryMeshEdges& edges);
+
+    /// A stretch of a face's outline that no longer crosses itself, before it is cut at the face's corners.
+    struct OutlinePart {
+        NVKSequence<u64> nodes;
+        /// The id of the edge that it is if it stays whole.
+        int id = 0;
+        bool closed = false;
+    };
+    /// A face's outline has a part or two as a rule.
+    using OutlineParts = absl::InlinedVector<OutlinePart, 4>;
+
+    /// Cuts the `loops` of one outline where they cross themselves, as `splitEdgeBySelfCross` cuts their edges, and
+    /// in its order. A loop keeps the id after `idBeforeLoops` that its place gives; the pieces take new ids.
+    OutlineParts uncrossedParts(const NVKUInt64SequenceSequence& loops, int idBeforeLoops);
+
+    /// Walks `elementEdges` into loops as `extractCloseEdge` does, and logs a dead end.
+    BoundaryLoops walkLoops(GeometryElementEdges& elementEdges, BoundaryOwners& owners);
 
     /// Uses up `elementEdges` in loops, and with `createEdges` appends a closed edge for each. Answers their number,
     /// or 0 after logging a dead end.
