@@ -1,4 +1,5 @@
 #include "host/plugins/topology/linklist.h"
+#include "host/plugins/topology/objectpool.h"
 #include "host/plugins/topology/topoobject.h"
 
 namespace kyt::host {
@@ -7,7 +8,7 @@ using namespace geometry;
 
 namespace {
 
-class TopoEdge final : public NVKExtends<TopoObject, NVKIGeometryMeshEdgeInterface> {
+class TopoEdge final : public NVKExtends<TopoObject, NVKIGeometryMeshEdgeInterface>, public Pooled<TopoEdge> {
 public:
     using NVKExtends::NVKExtends;
 

@@ -1,6 +1,7 @@
 #include "host/kernel/faults.h"
 #include "host/plugins/topology/faceloops.h"
 #include "host/plugins/topology/linklist.h"
+#include "host/plugins/topology/objectpool.h"
 #include "host/plugins/topology/topoobject.h"
 #include "platform/kernel/idindex.h"
 #include "platform/meshutils/elementedgeservice.h"
@@ -11,7 +12,8 @@ using namespace geometry;
 
 namespace {
 
-class TopoFace final : public NVKExtends<TopoObject, NVKIGeometryMeshFaceInterface, lumo::jup::IFacetSubMeshInterface> {
+class TopoFace final : public NVKExtends<TopoObject, NVKIGeometryMeshFaceInterface, lumo::jup::IFacetSubMeshInterface>,
+                       public Pooled<TopoFace> {
 public:
     using NVKExtends::NVKExtends;
 

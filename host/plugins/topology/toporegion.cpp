@@ -1,4 +1,5 @@
 #include "host/plugins/topology/linklist.h"
+#include "host/plugins/topology/objectpool.h"
 #include "host/plugins/topology/topoobject.h"
 #include "platform/kernel/idindex.h"
 
@@ -8,7 +9,7 @@ using namespace geometry;
 
 namespace {
 
-class TopoRegion final : public NVKExtends<TopoObject, NVKIGeometryMeshRegionInterface> {
+class TopoRegion final : public NVKExtends<TopoObject, NVKIGeometryMeshRegionInterface>, public Pooled<TopoRegion> {
 public:
     using NVKExtends::NVKExtends;
 

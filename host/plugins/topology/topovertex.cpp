@@ -1,4 +1,5 @@
 #include "host/plugins/topology/linklist.h"
+#include "host/plugins/topology/objectpool.h"
 #include "host/plugins/topology/topoobject.h"
 
 #include <optional>
@@ -9,7 +10,7 @@ using namespace geometry;
 
 namespace {
 
-class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInterface> {
+class TopoVertex final : public NVKExtends<TopoObject, NVKIGeometryMeshVertexInterface>, public Pooled<TopoVertex> {
 public:
     using NVKExtends::NVKExtends;
 
