@@ -621,6 +621,9 @@ private:
 
     /// Cuts `edges` where they start or stop running along each other, and makes one of those that coincide.
     void traverseCommonEdge(const NVKIGeometryMeshEdges& edges);
+    /// The same for the edges of a work list, which holds their nodes.
+    class EdgeWorkList;
+    void workThrough(EdgeWorkList& pending);
 
     /// Does so for two edges with these `common` runs of nodes, and answers the edges that stand for both.
     NVKIGeometryMeshEdges splitCommonEdge(const MeshEdge& first, const MeshEdge& second,

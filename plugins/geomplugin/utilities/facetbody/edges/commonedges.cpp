@@ -7,34 +7,78 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <ranges>
 #include <span>
+#include <vector>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
 
+/// The nodes of each edge of a list and whether it is a ring, read from it once, in the order of the list. A null
+/// edge has no nodes.
+struct EdgeChains {
+    EdgeChains() = default;
+
+    explicit EdgeChains(const NVKIGeometryMeshEdges& edges) {
+        // An edge has two nodes at least.
+        nodes.reserve(edges.size(), 2 * edges.size());
+        closed.reserve(edges.size());
+        for (const MeshEdge& edge : edges)
+            append(edge);
+    }
+
+    std::size_t size() const { return closed.size(); }
+
+    void append(const MeshEdge& edge) {
+        if (edge) {
+            nodes.appendRow(edge->getNodeIds());
+            closed.push_back(edge->isClosed());
+        } else {
+            nodes.appendRow({});
+            closed.push_back(false);
+        }
+    }
+
+    void append(const EdgeChains& other, std::size_t position) {
+        nodes.appendRow(other.nodes[position]);
+        closed.push_back(other.closed[position]);
+    }
+
+    FlatRows<u64> nodes;
+    std::vector<bool> closed;
+};
+
 /// The nodes at which edges part company: more than two ways lead on, or an edge ends.
 class Junctions {
 public:
-    /// Reads the nodes of each edge once, in the order of the list, into one table for the cuts that follow.
-    explicit Junctions(const NVKIGeometryMeshEdges& edges) {
-        m_closed.reserve(edges.size());
-        for (const MeshEdge& edge : edges) {
-            m_chains.appendRow(edge->getNodeIds());
-            m_closed.push_back(edge->isClosed());
-        }
+    /// Only nodes that an edge passes are asked about, so an end counts only where some edge passes.
+    explicit Junctions(const EdgeChains& chains) : m_chains(chains) {
+        std::size_t passes = 0;
+        for (std::size_t position = 0; position < chains.size(); ++position)
+            forEachPass(position, [&](u64, const GeometryElementEdge&) { ++passes; });
         // Each node of an outline is on the outline of one other face as a rule.
-        m_nodes.reserve(m_chains.values().size() / 2);
-        for (std::size_t position = 0; position < m_chains.size(); ++position)
-            add(m_chains[position], m_closed[position]);
+        m_nodes.reserve(passes / 2);
+        for (std::size_t position = 0; position < chains.size(); ++position)
+            forEachPass(position, [&](u64 node, const GeometryElementEdge& neighbours) { pass(node, neighbours); });
+        if (m_nodes.empty())
+            return;
+        for (std::size_t position = 0; position < chains.size(); ++position) {
+            const std::span<const u64> chain = chains.nodes[position];
+            if (chain.size() >= 2 && !chains.closed[position]) {
+                markEnd(chain.front());
+                markEnd(chain.back());
+            }
+        }
     }
 
     /// Puts those that the edge at `position` of the list passes through in `nodes`, in place of what it held.
     void within(std::size_t position, NVKSequence<u64>& nodes) const {
         nodes.erase(nodes.begin(), nodes.end()); // Unlike clear(), this keeps the storage for the next edge.
-        const std::span<const u64> chain = m_chains[position];
-        for (std::size_t at = m_closed[position] ? 0 : 1; at + 1 < chain.size(); ++at)
+        const std::span<const u64> chain = m_chains.nodes[position];
+        for (std::size_t at = m_chains.closed[position] ? 0 : 1; at + 1 < chain.size(); ++at)
             if (m_nodes.at(chain[at]).isJunction)
                 nodes.push_back(chain[at]);
     }
@@ -46,17 +90,16 @@ private:
         bool isJunction = false;
     };
 
-    void add(std::span<const u64> chain, bool closed) {
+    /// Calls `visit(node, neighbours)` for each node that the edge at `position` passes, a ring's first one included.
+    template <class Visit>
+    void forEachPass(std::size_t position, Visit visit) const {
+        const std::span<const u64> chain = m_chains.nodes[position];
         if (chain.size() < 2)
             return;
-        for (std::size_t position = 1; position + 1 < chain.size(); ++position)
-            pass(chain[position], {chain[position - 1], chain[position + 1]});
-        if (closed) {
-            pass(chain.front(), {chain[chain.size() - 2], chain[1]});
-        } else {
-            m_nodes[chain.front()].isJunction = true;
-            m_nodes[chain.back()].isJunction = true;
-        }
+        for (std::size_t at = 1; at + 1 < chain.size(); ++at)
+            visit(chain[at], GeometryElementEdge{chain[at - 1], chain[at + 1]});
+        if (m_chains.closed[position])
+            visit(chain.front(), GeometryElementEdge{chain[chain.size() - 2], chain[1]});
     }
 
     void pass(u64 node, const GeometryElementEdge& neighbours) {
@@ -65,54 +108,99 @@ private:
         known.isJunction = known.isJunction || known.passage != passage;
     }
 
-    /// The nodes of each edge, in the order of the list.
-    FlatRows<u64> m_chains;
-    std::vector<bool> m_closed;
+    void markEnd(u64 node) {
+        if (const auto found = m_nodes.find(node); found != m_nodes.end())
+            found->second.isJunction = true;
+    }
+
+    const EdgeChains& m_chains;
+    /// The nodes that edges pass.
     IdMap<u64, Node> m_nodes;
 };
 
+} // namespace
+
 /// The edges that still have to be compared with each other, indexed by node. Each edge's nodes are read from it
 /// once, into one table for all, and the edges themselves are touched again only where they change.
-class EdgeWorkList {
+class GeomFacetBodyHelper::EdgeWorkList {
 public:
     /// Names an entry. Slots ascend along the list and are not used again.
     using Slot = std::uint32_t;
 
-    /// Makes room for `edges`, which it holds on to; `add()` enters them.
-    explicit EdgeWorkList(const NVKIGeometryMeshEdges& edges) : m_given(edges) {
-        m_closed.reserve(edges.size());
-        m_listed.reserve(edges.size());
+    /// Holds on to `edges`, whose nodes `chains` holds; `add()` enters them. `distinct` tells that no edge is given
+    /// twice, which spares asking the edges which they are.
+    EdgeWorkList(const NVKIGeometryMeshEdges& edges, EdgeChains chains, bool distinct)
+        : m_given(edges), m_chains(std::move(chains)), m_listed(edges.size(), false), m_distinct(distinct) {
         m_order.reserve(edges.size());
     }
 
     /// Enters the edge at `position` of those given, which `index()` then makes known to the others.
-    void add(std::size_t position) { enter(static_cast<Slot>(position), m_given[position]); }
+    void add(std::size_t position) {
+        m_listed[position] = true;
+        m_order.push_back(static_cast<Slot>(position));
+    }
 
-    /// Indexes the edges entered since the last call, with room for all their nodes taken at once.
+    /// Indexes the edges entered since the last call.
+    ///
+    /// The ends are grouped by sorting them, which walks them in order where a table by node and neighbour, far
+    /// larger than the cache for a large mesh, would be touched at random. An end is grouped by its element edge,
+    /// whichever way it runs: an edge that ends at one node beside another comes to that other one as well, where it
+    /// ends or which it passes, and there it meets those that end beside the first in any case. So both ends of an
+    /// edge of two nodes are in one group.
+    ///
+    /// Ends are entered at their node only where some edge passes it, since only a passing edge asks there; and a
+    /// piece entered later passes no node that the edge it was cut from didn't, so that the first entries pass all
+    /// nodes that any entry passes.
     void index() {
-        std::size_t ends = 0;
+        const auto entries = std::views::iota(m_indexed, static_cast<Slot>(m_chains.size()));
         std::size_t passes = 0;
-        for (Slot entry = m_indexed; entry < m_nodes.size(); ++entry)
-            forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? ends : passes); });
+        std::size_t endCount = 0;
+        for (const Slot entry : entries)
+            forEachNode(entry, [&](u64, const Visit& visit) { ++(visit.isEnd ? endCount : passes); });
         // The two sides of each edge come to a node alike as a rule.
-        m_endsBeside.reserve(m_endsBeside.size() + ends / 2);
         m_passing.reserve(m_passing.size() + passes / 2);
-        for (; m_indexed < m_nodes.size(); ++m_indexed) {
-            forEachNode(m_indexed, [&, slot = m_indexed](u64 node, const Visit& visit) {
-                if (visit.isEnd) {
-                    m_endsAt[node].push_back(slot);
-                    m_endsBeside[{node, visit.neighbour}].push_back(slot);
-                } else {
-                    m_passing[node].push_back(slot);
-                }
+        for (const Slot entry : entries)
+            forEachNode(entry, [&](u64 node, const Visit& visit) {
+                if (!visit.isEnd)
+                    m_passing[node].push_back(entry);
+            });
+
+        std::vector<End> ends;
+        ends.reserve(endCount);
+        for (const Slot entry : entries) {
+            const bool isSegment = nodes(entry).size() == 2;
+            forEachNode(entry, [&](u64 node, const Visit& visit) {
+                if (!visit.isEnd)
+                    return;
+                if (m_passing.contains(node))
+                    m_endsAt[node].push_back(entry);
+                if (visit.side == 0 || !isSegment)
+                    ends.push_back({std::minmax(node, visit.neighbour), entry, visit.side});
             });
         }
+        std::ranges::sort(ends);
+        m_endGroups.resize(m_chains.size());
+        const bool first = m_groups.empty();
+        for (auto run = ends.begin(); run != ends.end();) {
+            const auto next = std::find_if(run, ends.end(), [&](const End& end) { return end.key != run->key; });
+            const Group group = first ? newGroup(run->key) : groupOf(run->key);
+            for (const End& end : std::ranges::subrange(run, next)) {
+                m_groups[group].push_back(end.slot);
+                m_endGroups[end.slot][end.side] = group;
+                if (nodes(end.slot).size() == 2)
+                    m_endGroups[end.slot][1] = group;
+            }
+            run = next;
+        }
+        m_indexed = static_cast<Slot>(m_chains.size());
     }
 
     /// Enters and indexes an edge that was not given.
     void push(const MeshEdge& edge) {
         m_later.push_back(edge);
-        enter(static_cast<Slot>(m_given.size() + m_later.size() - 1), edge);
+        m_chains.append(edge);
+        m_listed.push_back(true);
+        m_order.push_back(static_cast<Slot>(m_chains.size() - 1));
         index();
     }
 
@@ -131,18 +219,32 @@ public:
 
     void remove(Slot slot) { m_listed[slot] = false; }
 
+    const NVKIGeometryMeshEdges& given() const { return m_given; }
     const MeshEdge& edge(Slot slot) const {
         return slot < m_given.size() ? m_given[slot] : m_later[slot - m_given.size()];
     }
     /// Until the next `push()`.
-    std::span<const u64> nodes(Slot slot) const { return m_nodes[slot]; }
-    bool isClosed(Slot slot) const { return m_closed[slot]; }
+    std::span<const u64> nodes(Slot slot) const { return m_chains.nodes[slot]; }
+    bool isClosed(Slot slot) const { return m_chains.closed[slot]; }
+    bool areDistinct() const { return m_distinct; }
+
+    /// The stretches that the entries at the two slots share in either direction or, failing that, the nodes at which
+    /// they touch.
+    NVKUInt64SequenceSequence commonRuns(Slot first, Slot second) const {
+        const NVKSequence<u64> a(nodes(first).begin(), nodes(first).end());
+        const NVKSequence<u64> b(nodes(second).begin(), nodes(second).end());
+        NVKUInt64SequenceSequence runs;
+        findCommonNodesList(a, isClosed(first), b, isClosed(second), false, runs);
+        if (!findCommonNodesList(a, isClosed(first), reversed(b), isClosed(second), false, runs))
+            findCommonNodesList(a, isClosed(first), b, isClosed(second), true, runs);
+        return runs;
+    }
 
     /// The entries that do more than meet the one at `slot` end to end, in the order of the list. The answer lasts
     /// until the next call.
     ///
-    /// An end meets only the edges that pass its node and those that end there beside the same neighbour, so the hub
-    /// of many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
+    /// An end meets only the edges that pass its node and those that end along the same element edge, so the hub of
+    /// many edges that merely end at it costs nothing per edge; and entries taken off are forgotten when met.
     const std::vector<Slot>& overlapping(Slot slot) {
         std::vector<Slot>& slots = m_overlapping;
         slots.clear();
@@ -154,12 +256,13 @@ public:
                 entries->end());
             slots.insert(slots.end(), entries->begin(), entries->end());
         };
+        const std::array<Group, 2>& groups = m_endGroups[slot];
         forEachNode(slot, [&](u64 node, const Visit& own) {
             collect(find(m_passing, node));
-            if (own.isEnd)
-                collect(find(m_endsBeside, std::pair{node, own.neighbour}));
-            else
+            if (!own.isEnd)
                 collect(find(m_endsAt, node));
+            else if (own.side == 0 || groups[1] != groups[0])
+                collect(&m_groups[groups[own.side]]);
         });
         std::ranges::sort(slots);
         slots.erase(std::ranges::unique(slots).begin(), slots.end());
@@ -171,24 +274,41 @@ private:
     /// where more edges meet, three or four as a rule, each with a face on either side.
     using Slots = absl::InlinedVector<Slot, 2>;
     using EndSlots = absl::InlinedVector<Slot, 8>;
+    /// Names the entries that end along one element edge.
+    using Group = std::uint32_t;
+    /// The nodes of the element edge at an end, the smaller first.
+    using EndKey = std::pair<u64, u64>;
 
     /// How an edge comes to a node.
     struct Visit {
         bool isEnd = false;
-        /// At an end, the node next to it.
+        /// At an end, the node next to it, and which end it is: 0 for the first, 1 for the last.
         u64 neighbour = 0;
+        std::uint8_t side = 0;
     };
 
-    void enter(Slot slot, const MeshEdge& edge) {
-        // Slots name edges by their place among those given, and the ones left out have entries that are not listed.
-        while (m_nodes.size() < slot)
-            m_nodes.appendRow({});
-        m_closed.resize(slot, false);
-        m_listed.resize(slot, false);
-        m_nodes.appendRow(edge->getNodeIds());
-        m_closed.push_back(edge->isClosed());
-        m_listed.push_back(true);
-        m_order.push_back(slot);
+    struct End {
+        EndKey key;
+        Slot slot = 0;
+        std::uint8_t side = 0;
+
+        auto operator<=>(const End&) const = default;
+    };
+
+    /// For the ends entered first, whose keys come in order.
+    Group newGroup(const EndKey& key) {
+        m_firstKeys.push_back(key);
+        m_groups.emplace_back();
+        return static_cast<Group>(m_groups.size() - 1);
+    }
+
+    Group groupOf(const EndKey& key) {
+        if (const auto found = std::ranges::lower_bound(m_firstKeys, key); found != m_firstKeys.end() && *found == key)
+            return static_cast<Group>(found - m_firstKeys.begin());
+        const auto [entry, isNew] = m_laterKeys.try_emplace(key, static_cast<Group>(m_groups.size()));
+        if (isNew)
+            m_groups.emplace_back();
+        return entry->second;
     }
 
     template <class Map, class Key>
@@ -203,47 +323,40 @@ private:
         if (chain.size() < 2)
             return;
         const bool hasEnds = !isClosed(slot);
-        action(chain.front(), Visit{hasEnds, chain[1]});
+        action(chain.front(), Visit{hasEnds, chain[1], 0});
         for (std::size_t position = 1; position + 1 < chain.size(); ++position)
             action(chain[position], Visit{});
         if (hasEnds)
-            action(chain.back(), Visit{true, chain[chain.size() - 2]});
+            action(chain.back(), Visit{true, chain[chain.size() - 2], 1});
     }
 
     const NVKIGeometryMeshEdges m_given;
     std::vector<MeshEdge> m_later;
     /// The nodes of each entry, as its edge had them when it was entered.
-    FlatRows<u64> m_nodes;
-    std::vector<bool> m_closed;
+    EdgeChains m_chains;
     /// Whether each entry is not yet taken off. Apart from the entries, since it is asked of every one that shares a
     /// node, and a bit each stays in the cache.
     std::vector<bool> m_listed;
     std::vector<Slot> m_order;
-    /// The entries before this one are in the maps.
+    bool m_distinct = false;
+    /// The entries before this one are indexed.
     Slot m_indexed = 0;
     IdMap<u64, Slots> m_passing;
     IdMap<u64, EndSlots> m_endsAt;
-    absl::flat_hash_map<std::pair<u64, u64>, Slots> m_endsBeside;
+    /// The entries of each group, and the groups of each entry's two ends.
+    std::vector<Slots> m_groups;
+    std::vector<std::array<Group, 2>> m_endGroups;
+    /// The keys of the groups of the first entries, ascending, and of those that later ones began.
+    std::vector<EndKey> m_firstKeys;
+    absl::flat_hash_map<EndKey, Group> m_laterKeys;
     std::vector<Slot> m_overlapping;
 };
+
+namespace {
 
 /// Whether the two have the same nodes, in either direction.
 bool haveSameNodes(std::span<const u64> a, std::span<const u64> b) {
     return std::ranges::equal(a, b) || std::ranges::equal(a | std::views::reverse, b);
-}
-
-/// The stretches that the edges at the two slots share in either direction or, failing that, the nodes at which they
-/// touch.
-NVKUInt64SequenceSequence commonRunsOf(const EdgeWorkList& list, EdgeWorkList::Slot first, EdgeWorkList::Slot second) {
-    const NVKSequence<u64> a(list.nodes(first).begin(), list.nodes(first).end());
-    const NVKSequence<u64> b(list.nodes(second).begin(), list.nodes(second).end());
-    const bool aClosed = list.isClosed(first);
-    const bool bClosed = list.isClosed(second);
-    NVKUInt64SequenceSequence runs;
-    findCommonNodesList(a, aClosed, b, bClosed, false, runs);
-    if (!findCommonNodesList(a, aClosed, reversed(b), bClosed, false, runs))
-        findCommonNodesList(a, aClosed, b, bClosed, true, runs);
-    return runs;
 }
 
 bool coincide(const MeshEdge& first, const MeshEdge& second, const NVKUInt64SequenceSequence& common) {
@@ -268,21 +381,51 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
 
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
     const NVKIGeometryMeshEdges& edges = m_edges.all();
-    const Junctions junctions(edges);
+    EdgeChains chains(edges);
+    const Junctions junctions(chains);
+    // As a rule no edge is cut, and then the work list takes the edges and their nodes as they are: the pieces are
+    // gathered only from the first cut on, so that no edge is touched for nothing.
+    bool anyCut = false;
     NVKIGeometryMeshEdges pieces;
-    pieces.reserve(edges.size());
+    EdgeChains pieceChains;
     NVKSequence<u64> nodes;
     for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
         junctions.within(position, nodes);
+        if (!nodes.empty() && !anyCut) {
+            anyCut = true;
+            pieces.reserve(edges.size());
+            for (std::size_t kept = 0; kept < position; ++kept) {
+                pieces.push_back(edges[kept]);
+                pieceChains.append(chains, kept);
+            }
+        }
+        if (!anyCut)
+            continue;
+        if (nodes.empty()) {
+            pieces.push_back(edges[position]);
+            pieceChains.append(chains, position);
+            continue;
+        }
+        const std::size_t first = pieces.size();
         splitEdgeWithNodes(edges[position], nodes, pieces);
+        for (std::size_t piece = first; piece < pieces.size(); ++piece)
+            pieceChains.append(pieces[piece]);
     }
-    traverseCommonEdge(pieces);
+    // The list holds no edge twice, nor do the pieces, each of which is new or the one edge that it comes from.
+    EdgeWorkList pending =
+        anyCut ? EdgeWorkList(pieces, std::move(pieceChains), true) : EdgeWorkList(edges, std::move(chains), true);
+    workThrough(pending);
 }
 
 void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges) {
-    EdgeWorkList pending(edges);
+    EdgeWorkList pending(edges, EdgeChains(edges), false);
+    workThrough(pending);
+}
+
+void GeomFacetBodyHelper::workThrough(EdgeWorkList& pending) {
+    const NVKIGeometryMeshEdges& edges = pending.given();
     for (std::size_t position = 0; position < edges.size(); ++position) {
         if (isCancelled())
             return;
@@ -299,7 +442,9 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
             if (isCancelled())
                 return;
             const MeshEdge& other = pending.edge(slot);
-            if (other == edge)
+            // Only an edge given twice is met as another entry. Telling it asks both objects, which are seldom in the
+            // cache.
+            if (!pending.areDistinct() && other == edge)
                 continue;
             // By far the most frequent case: the two sides of one edge.
             if (!pending.isClosed(*popped) && !pending.isClosed(slot) &&
@@ -308,7 +453,7 @@ void GeomFacetBodyHelper::traverseCommonEdge(const NVKIGeometryMeshEdges& edges)
                 pending.remove(slot);
                 continue;
             }
-            const NVKUInt64SequenceSequence common = commonRunsOf(pending, *popped, slot);
+            const NVKUInt64SequenceSequence common = pending.commonRuns(*popped, slot);
             if (common.empty())
                 continue;
             const NVKIGeometryMeshEdges pieces = splitCommonEdge(edge, other, common);

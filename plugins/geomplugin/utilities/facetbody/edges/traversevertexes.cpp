@@ -2,7 +2,10 @@
 #include "plugins/geomplugin/utilities/facetbody/services.h"
 #include "plugins/geomplugin/utilities/facetbody/topolinks.h"
 
+#include <array>
+#include <limits>
 #include <ranges>
+#include <vector>
 
 namespace kyt::lumo::plugin::geometry {
 namespace {
@@ -11,7 +14,7 @@ namespace {
 /// list costs far less than a tree where there are many edges.
 class EdgeEnds {
 public:
-    explicit EdgeEnds(const NVKIGeometryMeshEdges& edges) : m_edges(edges) {
+    explicit EdgeEnds(const NVKIGeometryMeshEdges& edges) {
         m_ends.reserve(2 * edges.size());
         for (std::uint32_t position = 0; position < edges.size(); ++position) {
             const MeshEdge& edge = edges[position];
@@ -33,16 +36,15 @@ public:
 
     bool contains(u64 node) const { return std::ranges::binary_search(m_ends, node, {}, &End::first); }
 
-    /// Calls `visit(node, edges)` for each node, ascending, until it answers false, and answers whether it never did.
-    /// `edges` is a range of the edges that end at the node.
+    /// Calls `visit(node, positions)` for each node, ascending, until it answers false, and answers whether it never
+    /// did. `positions` is a range of those in the list of the edges that end at the node, ascending.
     template <class Visit>
     bool forEachNode(Visit visit) const {
-        const auto edgeAt = [this](const End& end) -> const MeshEdge& { return m_edges[end.second]; };
         for (auto run = m_ends.begin(); run != m_ends.end();) {
             const u64 node = run->first;
             const auto next =
                 std::ranges::find_if(run, m_ends.end(), [node](const End& end) { return end.first != node; });
-            if (!visit(node, std::ranges::subrange(run, next) | std::views::transform(edgeAt)))
+            if (!visit(node, std::ranges::subrange(run, next) | std::views::values))
                 return false;
             run = next;
         }
@@ -52,7 +54,6 @@ public:
 private:
     using End = std::pair<u64, std::uint32_t>;
 
-    const NVKIGeometryMeshEdges& m_edges;
     std::vector<End> m_ends;
     std::size_t m_nodeCount = 0;
 };
@@ -82,21 +83,40 @@ void GeomFacetBodyHelper::traverseVertexs() {
         }
     }
 
-    ends.forEachNode([&](u64 node, auto edgesAtNode) {
+    // The vertexes are made in the order of their nodes and then linked in that of the edges, which the list keeps in
+    // memory as a rule. Each edge has its vertexes in the order of their nodes, and each vertex its edges in the order
+    // of the list, as if each node were linked in turn.
+    constexpr std::uint32_t noVertex = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::array<std::uint32_t, 2>> vertexesOf(edges.size(), {noVertex, noVertex});
+    NVKIGeometryMeshVertexes atEnds;
+    atEnds.reserve(ends.nodeCount());
+    ends.forEachNode([&](u64 node, auto positions) {
         if (isCancelled())
             return false;
         MeshVertex vertex = getVertexByNodeId(node);
-        if (!vertex)
+        if (vertex)
+            vertex->setParents({}); // It leaves the edges that it had for these.
+        else
             vertex = newVertex(node);
         if (!vertex)
             return true;
-        for (const MeshEdge& edge : edgesAtNode)
-            edge->addChildVertex(vertex);
-        vertex->setParents({edgesAtNode.begin(), edgesAtNode.end()});
+        for (const std::uint32_t position : positions)
+            vertexesOf[position][vertexesOf[position][0] == noVertex ? 0 : 1] =
+                static_cast<std::uint32_t>(atEnds.size());
         m_vertexes.push_back(vertex);
         m_nodeToVertex[node] = vertex;
+        atEnds.push_back(std::move(vertex));
         return true;
     });
+    for (std::size_t position = 0; position < edges.size(); ++position) {
+        for (const std::uint32_t index : vertexesOf[position]) {
+            if (index == noVertex)
+                break;
+            const MeshVertex& vertex = atEnds[index];
+            edges[position]->addChildVertex(vertex);
+            vertex->addParent(edges[position]);
+        }
+    }
 }
 
 } // namespace kyt::lumo::plugin::geometry
