@@ -31,10 +31,10 @@ ObjectPool::ObjectPool(std::size_t objectSize) noexcept
                   alignof(std::max_align_t) * alignof(std::max_align_t)) {}
 
 void* ObjectPool::allocate(std::size_t bytes) {
-    if (checksAccesses)
-        return ::operator new(bytes);
     if (bytes > m_placeSize)
         throw std::bad_alloc();
+    if (checksAccesses)
+        return ::operator new(bytes);
     const std::scoped_lock lock(m_mutex);
     if (m_free)
         return std::exchange(m_free, m_free->next);
