@@ -114,7 +114,7 @@ public:
     BuiltBody build(const std::shared_ptr<const Facets>& facets, const BodyOptions& options) && {
         const std::size_t recordCount =
             m_topology.regions.size() + m_topology.faces.size() + m_topology.edges.size() + m_topology.vertexes.size();
-        m_store.expect(recordCount + 1);
+        m_store.makeRoomFor(recordCount + 1);
         m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, m_links, options));
         m_body.recordIds.reserve(recordCount);
         m_body.entityIds.reserve(recordCount);

@@ -68,7 +68,7 @@ public:
                      NVKSequence<u64> meshIds = {});
 
     /// Makes room in the history for that many entities to come, which it then notes without moving what it holds.
-    void expect(std::size_t entities) { m_changes.reserve(m_changes.size() + entities); }
+    void makeRoomFor(std::size_t entities);
 
     /// Does nothing if the two are linked already.
     void link(std::int32_t parent, std::int32_t child);
