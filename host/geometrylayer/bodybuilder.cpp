@@ -112,9 +112,10 @@ public:
         : m_store(store), m_topology(topology), m_links(links) {}
 
     BuiltBody build(const std::shared_ptr<const Facets>& facets, const BodyOptions& options) && {
-        m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, m_links, options));
         const std::size_t recordCount =
             m_topology.regions.size() + m_topology.faces.size() + m_topology.edges.size() + m_topology.vertexes.size();
+        m_store.makeRoomFor(recordCount + 1);
+        m_body.id = m_store.add(bodyTypeOf(*facets, m_topology, m_links, options));
         m_body.recordIds.reserve(recordCount);
         m_body.entityIds.reserve(recordCount);
         addRegions();
@@ -155,12 +156,17 @@ private:
     }
 
     void linkRecords(std::uint32_t parent, std::span<const std::uint32_t> children) {
-        for (const std::uint32_t child : children)
+        for (const std::uint32_t child : children) {
             m_store.link(m_body.entityIds[parent], m_body.entityIds[child]);
+            m_hasParent[child] = true;
+        }
     }
 
     /// In the order of the records' lists, which is the order of the entities' links.
     void linkEntities() {
+        // Each record has an entity of its own, made here, so the links tell which have a parent without the
+        // entities being read again.
+        m_hasParent.assign(m_body.entityIds.size(), false);
         for (std::uint32_t region = 0; region < m_topology.regions.size(); ++region)
             linkRecords(region, m_links.facesOfRegion[region]);
         for (std::uint32_t loop = 0; loop < m_topology.loops.size(); ++loop)
@@ -170,8 +176,8 @@ private:
             linkRecords(firstEdge + edge, m_links.vertexesOfEdge[edge]);
 
         // The body itself holds what nothing else does.
-        for (const std::int32_t entity : m_body.entityIds)
-            if (entity != m_body.id && m_store.at(entity).parents.empty())
+        for (std::size_t position = 0; position < m_body.entityIds.size(); ++position)
+            if (const std::int32_t entity = m_body.entityIds[position]; entity != m_body.id && !m_hasParent[position])
                 m_store.link(m_body.id, entity);
     }
 
@@ -179,6 +185,8 @@ private:
     const hrl::HRLIFacetMeshTopology& m_topology;
     const RecordLinks& m_links;
     BuiltBody m_body;
+    /// By position among the records.
+    std::vector<bool> m_hasParent;
 };
 
 } // namespace

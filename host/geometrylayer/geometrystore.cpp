@@ -163,6 +163,13 @@ std::int32_t GeometryStore::add(Type type, std::shared_ptr<const Facets> facets,
     return id;
 }
 
+void GeometryStore::makeRoomFor(std::size_t entities) {
+    // Growing by half at the least keeps many small bodies in one operation from copying the history each time.
+    const std::size_t needed = m_changes.size() + entities;
+    if (needed > m_changes.capacity())
+        m_changes.reserve(std::max(needed, m_changes.capacity() + m_changes.capacity() / 2));
+}
+
 void GeometryStore::link(std::int32_t parent, std::int32_t child) {
     // An entity may have very many children, and an edge where many faces meet as many parents: the shorter list
     // tells whether the two are linked.

@@ -67,6 +67,9 @@ public:
     std::int32_t add(hrl::VTKEntityType type, std::shared_ptr<const Facets> facets = nullptr,
                      NVKSequence<u64> meshIds = {});
 
+    /// Makes room in the history for that many entities to come, which it then notes without moving what it holds.
+    void makeRoomFor(std::size_t entities);
+
     /// Does nothing if the two are linked already.
     void link(std::int32_t parent, std::int32_t child);
 

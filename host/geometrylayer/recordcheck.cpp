@@ -169,6 +169,13 @@ private:
             for (const std::int32_t parent : parents)
                 m_upward.push_back(linkOf(parent, id));
         };
+        // Mostly an edge lies on two or three loops and has two vertexes. With room for that many links both ways, the
+        // lists don't move as they grow, which would copy all they hold each time; room that stays unused is never
+        // touched.
+        const std::size_t expectedLinks =
+            m_topology.loops.size() + 5 * m_topology.edges.size() + m_topology.vertexes.size();
+        m_downward.reserve(expectedLinks);
+        m_upward.reserve(expectedLinks);
         m_links.facesOfRegion.reserve(m_topology.regions.size(), m_topology.faces.size());
         for (const HRLFacetRegion& region : m_topology.regions)
             m_links.facesOfRegion.appendRow(expect(region.childFaces, Kind::Face, Kind::Face));

@@ -82,13 +82,6 @@ bool FaceLoops::has(std::int64_t instanceId) const {
     return false;
 }
 
-bool FaceLoops::hasRepeats() const {
-    for (Position place = m_first; place != none; place = m_places[place].next)
-        if (m_places[place].isRepeat)
-            return true;
-    return false;
-}
-
 void FaceLoops::insert(Position before, const MeshTopo& member, std::uint32_t loop) {
     const std::int64_t instanceId = member.instanceId();
     // With the index, the entry of the member is looked up once, both to tell a repeat and to note the place.
@@ -137,48 +130,39 @@ void FaceLoops::makeRoom(std::size_t comingMembers) {
 }
 
 void FaceLoops::dropViews() {
-    m_views.loops.reset();
     m_views.members.reset();
     m_views.edges.reset();
     m_views.vertexes.reset();
 }
 
-const NVKSequence<NVKIGeometryMeshTopos>& FaceLoops::loops() const {
-    if (!m_views.loops) {
-        // Each loop is a run of places, counted first so that every sequence is allocated once.
-        std::size_t loopCount = 0;
-        forEachPlace([&](Position, const Place& place) {
-            if (place.previous == none || m_places[place.previous].loop != place.loop)
-                ++loopCount;
-        });
-        // A single loop that passes no member twice is the members, and shares their sequence.
-        if (loopCount == 1 && m_views.members && m_views.members->size() == m_size) {
-            m_views.loops = NVKSequence<NVKIGeometryMeshTopos>{*m_views.members};
-            return *m_views.loops;
-        }
-        NVKSequence<NVKIGeometryMeshTopos> loops;
-        loops.reserve(loopCount);
-        for (Position start = m_first; start != none;) {
-            std::size_t length = 0;
-            Position end = start;
-            for (; end != none && m_places[end].loop == m_places[start].loop; end = m_places[end].next)
-                ++length;
-            NVKIGeometryMeshTopos loop;
-            loop.reserve(length);
-            for (Position place = start; place != end; place = m_places[place].next)
-                loop.push_back(m_places[place].member);
-            loops.push_back(std::move(loop));
-            start = end;
-        }
-        m_views.loops = std::move(loops);
+NVKSequence<NVKIGeometryMeshTopos> FaceLoops::loops() const {
+    // Each loop is a run of places, counted first so that every sequence is allocated once.
+    std::size_t loopCount = 0;
+    forEachPlace([&](Position, const Place& place) {
+        if (place.previous == none || m_places[place.previous].loop != place.loop)
+            ++loopCount;
+    });
+    // A single loop that passes no member twice is the members, and shares their sequence.
+    if (loopCount == 1 && m_views.members && m_views.members->size() == m_size)
+        return NVKSequence<NVKIGeometryMeshTopos>{*m_views.members};
+    NVKSequence<NVKIGeometryMeshTopos> loops;
+    loops.reserve(loopCount);
+    for (Position start = m_first; start != none;) {
+        std::size_t length = 0;
+        Position end = start;
+        for (; end != none && m_places[end].loop == m_places[start].loop; end = m_places[end].next)
+            ++length;
+        NVKIGeometryMeshTopos loop;
+        loop.reserve(length);
+        for (Position place = start; place != end; place = m_places[place].next)
+            loop.push_back(m_places[place].member);
+        loops.push_back(std::move(loop));
+        start = end;
     }
-    return *m_views.loops;
+    return loops;
 }
 
 const NVKIGeometryMeshTopos& FaceLoops::members() const {
-    // As the loops share them.
-    if (!m_views.members && m_views.loops && m_views.loops->size() == 1 && !hasRepeats())
-        m_views.members = m_views.loops->front();
     if (!m_views.members) {
         NVKIGeometryMeshTopos members;
         members.reserve(m_size);

@@ -10,8 +10,8 @@
 
 namespace kyt::host {
 
-/// The loops of a face. A change costs the members that it names, however many the face has; the sequences that
-/// readers get are made on the first reading after a change.
+/// The loops of a face. A change costs the members that it names, however many the face has; the sequences of members
+/// that readers get are made on the first reading after a change.
 class FaceLoops {
 public:
     void add(const geometry::NVKIGeometryMeshTopos& members);
@@ -22,7 +22,9 @@ public:
     void clear();
 
     bool contains(const geometry::MeshTopo& member) const { return has(member.instanceId()); }
-    const NVKSequence<geometry::NVKIGeometryMeshTopos>& loops() const;
+    /// Made at each reading: the loops are read seldom, mostly once before they change again, and a copy kept for the
+    /// next reading would only be in the way of the change, far out of the cache by then.
+    NVKSequence<geometry::NVKIGeometryMeshTopos> loops() const;
     const geometry::NVKIGeometryMeshTopos& members() const;
     const geometry::NVKIGeometryMeshEdges& edges() const;
     const geometry::NVKIGeometryMeshVertexes& vertexes() const;
@@ -47,7 +49,6 @@ private:
     static constexpr std::size_t longestScan = 16;
 
     struct Views {
-        std::optional<NVKSequence<geometry::NVKIGeometryMeshTopos>> loops;
         std::optional<geometry::NVKIGeometryMeshTopos> members;
         std::optional<geometry::NVKIGeometryMeshEdges> edges;
         std::optional<geometry::NVKIGeometryMeshVertexes> vertexes;
@@ -56,7 +57,6 @@ private:
     /// In the order of the list.
     PlacesOfMember placesOf(std::int64_t instanceId) const;
     bool has(std::int64_t instanceId) const;
-    bool hasRepeats() const;
     void insert(Position before, const geometry::MeshTopo& member, std::uint32_t loop);
     /// Answers the place that followed.
     Position erase(Position place);

@@ -12,11 +12,16 @@ Topo create(Topo (NVKIGeometryDisplayServiceInterface::*make)()) {
     return display ? (*display.*make)() : nullptr;
 }
 
+/// Each object is let go right after it is disposed of: where the list holds the last reference, the object ends while
+/// it is still in the cache, rather than in a walk of its own.
 template <class Topo>
 void disposeAll(TopoList<Topo>& topos) {
-    for (const Topo& topo : topos)
-        topo->dispose();
+    NVKSequence<Topo> held = topos.all();
     topos.clear();
+    for (Topo& topo : held.writable()) {
+        topo->dispose();
+        topo.reset();
+    }
 }
 
 /// Empties the members, and gives back their memory.
@@ -48,14 +53,15 @@ void GeomFacetBodyHelper::clear() {
 
     resetAll(m_topoIdCounter, m_elementToFace, m_nodeToEdges, m_nodeToVertex, m_trackedNewTopos, m_bTracking,
              m_bTopoRefused);
+    // The objects tied to entities go before they are disposed of, which leaves the lists holding them alone.
+    resetAll(m_vtkIdToTopo, m_topoIdToVtkId);
     disposeAll(m_regions);
     disposeAll(m_faces);
     disposeAll(m_edges);
     disposeAll(m_vertexes);
 
     resetAll(m_cacheTarget, m_sourceMeshBody, m_identifiedOption);
-    resetAll(m_targetPart, m_facetBodies, m_nurbsBodies, m_vtkIdToTopo, m_topoIdToVtkId, m_objectsToRemove,
-             m_objectsToGenerate);
+    resetAll(m_targetPart, m_facetBodies, m_nurbsBodies, m_objectsToRemove, m_objectsToGenerate);
     resetAll(m_associationToRestElements, m_materialAssociations, m_associationToGeometries, m_spanToEdges);
     m_bAssociateMesh = true;
 

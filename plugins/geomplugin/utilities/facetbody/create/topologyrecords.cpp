@@ -85,11 +85,12 @@ void TopologyRecordWriter::writeFace(const MeshFace& face, const NVKSequence<NVK
 
 void TopologyRecordWriter::writeEdges(const NVKIGeometryMeshEdges& edges) {
     for (const MeshEdge& edge : edges) {
-        const std::span loops = loopsOf(edge->getCreationIndex());
+        const int index = edge->getCreationIndex();
+        const std::span loops = loopsOf(index);
         m_records.edges.push_back({.nodeIds = edge->getNodeChain(),
                                    .childVertexes = ascending(creationIndicesOf(edge->getChildVertexes())),
                                    .parentLoops = hrl::HRLLongList(loops.begin(), loops.end()),
-                                   .id = edge->getCreationIndex()});
+                                   .id = index});
     }
 }
 
@@ -99,6 +100,7 @@ void TopologyRecordWriter::writeVertexes(const NVKIGeometryMeshVertexes& vertexe
 }
 
 void TopologyRecordWriter::writeVertex(const MeshVertex& vertex) {
+    const int index = vertex->getCreationIndex();
     const NVKIGeometryMeshTopos ofVertex = vertex->getParents();
     hrl::HRLLongList parents;
     parents.reserve(ofVertex.size());
@@ -106,11 +108,11 @@ void TopologyRecordWriter::writeVertex(const MeshVertex& vertex) {
         if (quietCast<MeshEdge>(parent))
             parents.push_back(parent->getCreationIndex());
         else
-            for (const std::int32_t loop : loopsOf(vertex->getCreationIndex()))
+            for (const std::int32_t loop : loopsOf(index))
                 parents.push_back(loop);
     }
     m_records.vertexes.push_back(
-        {.nodeId = vertex->getNodeId(), .parents = ascending(std::move(parents)), .id = vertex->getCreationIndex()});
+        {.nodeId = vertex->getNodeId(), .parents = ascending(std::move(parents)), .id = index});
 }
 
 std::span<const std::int32_t> TopologyRecordWriter::loopsOf(int member) {
