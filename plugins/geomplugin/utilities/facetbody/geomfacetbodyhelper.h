@@ -603,6 +603,10 @@ private:
     /// in its order. A loop keeps the id after `idBeforeLoops` that its place gives; the pieces take new ids.
     OutlineParts uncrossedParts(const NVKUInt64SequenceSequence& loops, int idBeforeLoops);
 
+    /// Cuts the `parts` at the corners of `face`, makes the edges that stay, and puts them in its loops and in `edges`.
+    void attachOutline(const MeshFace& face, const OutlineParts& parts, const BoundaryOwners& owners,
+                       NVKIGeometryMeshEdges& edges);
+
     /// Walks `elementEdges` into loops as `extractCloseEdge` does, and logs a dead end.
     BoundaryLoops walkLoops(GeometryElementEdges& elementEdges, BoundaryOwners& owners);
 

@@ -41,8 +41,11 @@ void GeomFacetBodyHelper::traverseEdgesOf(const MeshFace& face, NVKIGeometryMesh
     const NVKUInt64SequenceSequence loops = walkLoops(boundary, owners).loops;
     const int idBeforeLoops = m_topoIdCounter;
     m_topoIdCounter += static_cast<int>(loops.size());
-    const OutlineParts parts = uncrossedParts(loops, idBeforeLoops);
+    attachOutline(face, uncrossedParts(loops, idBeforeLoops), owners, edges);
+}
 
+void GeomFacetBodyHelper::attachOutline(const MeshFace& face, const OutlineParts& parts, const BoundaryOwners& owners,
+                                        NVKIGeometryMeshEdges& edges) {
     absl::InlinedVector<std::optional<NVKUInt64SequenceSequence>, 4> pieces;
     for (const OutlinePart& part : parts) {
         const NVKSequence<u64> corners = cornersOf(part.nodes, owners);
