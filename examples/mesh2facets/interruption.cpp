@@ -19,7 +19,12 @@ std::atomic<int> holds = 0;
 // sets this before it looks for a signal, so that one of them sees the other.
 std::atomic<bool> endsAtOnce = false;
 
+// Whether the run only hands over what it has done, which no signal can take back any more.
+std::atomic<bool> finished = false;
+
 void note(int /*signal*/) {
+    if (finished.load())
+        return;
     interrupted.store(true);
     if (endsAtOnce.load()) {
         constexpr char message[] = "mesh2facets: cancelled\n";
@@ -67,6 +72,13 @@ bool isInterrupted() {
 void stopIfInterrupted() {
     if (isInterrupted())
         throw Interrupted();
+}
+
+void finishUninterrupted() {
+    // A signal that comes while they are held is seen here, and one that comes later finds the run finished.
+    const HeldSignals held;
+    stopIfInterrupted();
+    finished.store(true);
 }
 
 EndedBySignals::EndedBySignals() {

@@ -23,6 +23,10 @@ bool isInterrupted();
 /// Raises `Interrupted` if a signal came.
 void stopIfInterrupted();
 
+/// The run has done its work and only hands it over now, so a signal that comes later no longer cancels it: a file
+/// that it has put in place stays, and the run ends as done. Raises `Interrupted` if a signal came before.
+void finishUninterrupted();
+
 /// While it lives, the work at hand has no point at which it could stop, so a signal ends the program at once as
 /// cancelled. Only for work that leaves nothing behind; raises `Interrupted` if a signal came before.
 class EndedBySignals {

@@ -138,10 +138,10 @@ ExitStatus run(std::span<const char* const> words) {
             text << arguments.help;
         else
             (arguments.json ? printJson : printSummary)(text, convert(arguments));
-        msh::stopIfInterrupted();
+        msh::finishUninterrupted();
         if (!(std::cout << text.view()).flush())
             return complain(BadInput, "the standard output can't be written");
-        return msh::isInterrupted() ? complain(LibraryFailed, "cancelled") : Done;
+        return Done;
     } catch (const UsageError& error) {
         return complain(BadInput, error.what() + std::string("; usage: ") + usage);
     } catch (const msh::FileError& error) {

@@ -232,6 +232,8 @@ void Writer::save(const Output& output) const {
         fs::rename(draft, output.m_target, error);
     if (error)
         refuse(output.file(), error);
+    // The file is whole in its place, and a cancel now could only say that it is not.
+    finishUninterrupted();
 }
 
 } // namespace kyt::msh

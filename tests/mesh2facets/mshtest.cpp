@@ -427,6 +427,14 @@ TEST(Program, ACancelledRunNeverReportsSuccess) {
             }
             running.signal(signal);
             const ChildOutcome outcome = running.outcome();
+            if (outcome.exitedWith(0)) {
+                // The run had put its file in place and only reported when the signal came: it is done, and says so.
+                ASSERT_TRUE(fs::exists(folder.path() / "out.msh")) << outcome.output;
+                ASSERT_LT(tries, 5) << "The mesh is too small to be cancelled: " << outcome.output;
+                fs::remove(folder.path() / "out.msh");
+                delay /= 2;
+                continue;
+            }
             EXPECT_TRUE(outcome.exitedWith(1)) << share << ' ' << signal << ": " << outcome.signal;
             EXPECT_EQ(outcome.output, "mesh2facets: cancelled\n") << share << ' ' << signal;
             EXPECT_FALSE(fs::exists(folder.path() / "out.msh"));
