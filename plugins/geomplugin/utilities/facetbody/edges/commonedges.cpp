@@ -382,36 +382,39 @@ void GeomFacetBodyHelper::splitAllEdgesByCommonEdge() {
     // Comparing pairs would find the same cuts, but would copy a long edge once for each of its neighbours.
     const NVKIGeometryMeshEdges& edges = m_edges.all();
     EdgeChains chains(edges);
-    const Junctions junctions(chains);
     // As a rule no edge is cut, and then the work list takes the edges and their nodes as they are: the pieces are
     // gathered only from the first cut on, so that no edge is touched for nothing.
     bool anyCut = false;
     NVKIGeometryMeshEdges pieces;
     EdgeChains pieceChains;
-    NVKSequence<u64> nodes;
-    for (std::size_t position = 0; position < edges.size(); ++position) {
-        if (isCancelled())
-            return;
-        junctions.within(position, nodes);
-        if (!nodes.empty() && !anyCut) {
-            anyCut = true;
-            pieces.reserve(edges.size());
-            for (std::size_t kept = 0; kept < position; ++kept) {
-                pieces.push_back(edges[kept]);
-                pieceChains.append(chains, kept);
+    {
+        // The junctions read the nodes that the work list takes over, and go before it.
+        const Junctions junctions(chains);
+        NVKSequence<u64> nodes;
+        for (std::size_t position = 0; position < edges.size(); ++position) {
+            if (isCancelled())
+                return;
+            junctions.within(position, nodes);
+            if (!nodes.empty() && !anyCut) {
+                anyCut = true;
+                pieces.reserve(edges.size());
+                for (std::size_t kept = 0; kept < position; ++kept) {
+                    pieces.push_back(edges[kept]);
+                    pieceChains.append(chains, kept);
+                }
             }
+            if (!anyCut)
+                continue;
+            if (nodes.empty()) {
+                pieces.push_back(edges[position]);
+                pieceChains.append(chains, position);
+                continue;
+            }
+            const std::size_t first = pieces.size();
+            splitEdgeWithNodes(edges[position], nodes, pieces);
+            for (std::size_t piece = first; piece < pieces.size(); ++piece)
+                pieceChains.append(pieces[piece]);
         }
-        if (!anyCut)
-            continue;
-        if (nodes.empty()) {
-            pieces.push_back(edges[position]);
-            pieceChains.append(chains, position);
-            continue;
-        }
-        const std::size_t first = pieces.size();
-        splitEdgeWithNodes(edges[position], nodes, pieces);
-        for (std::size_t piece = first; piece < pieces.size(); ++piece)
-            pieceChains.append(pieces[piece]);
     }
     // The list holds no edge twice, nor do the pieces, each of which is new or the one edge that it comes from.
     EdgeWorkList pending =
